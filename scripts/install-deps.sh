@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, testing and running quorvel need.
+# This is the only place that names them.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential g++ cmake ninja-build pkg-config git ca-certificates
+  # Qt 6 and coroutines
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
+  qcoro-qt6-dev
+  # JSON, HTTP server for the devserver and the fake server, crypto
+  nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsodium-dev libsecret-1-dev
+  # keyring for the session protector and its tests
+  gnome-keyring dbus dbus-x11 libsecret-tools
+  # display for end-to-end tests and for running without a desktop
+  xvfb xauth x11-utils
+  # fonts for the six interface languages
+  fonts-noto-core fonts-noto-cjk
+  # process tools used by the scripts
+  procps psmisc curl
+)
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
