@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QTranslator;
+
+namespace quorvel {
+
+// The compiled text tables of the six interface languages, embedded as
+// resources (":/i18n/quorvel_<language>.qm", id-based: the key is the message
+// id). Loaded once, on first use, and kept for the process lifetime.
+class StringCatalogue {
+public:
+    static const StringCatalogue &instance();
+
+    // The language subtags that have a table: "zh", "en", "vi", "th", "hi", "fil".
+    static const QStringList &languages();
+
+    bool hasTable(const QString &language) const;
+    // The text of `key` in that language's table; a null string when the table
+    // or the key is missing, or when its text is empty.
+    QString text(const QString &language, const QString &key) const;
+
+    ~StringCatalogue();
+    StringCatalogue(const StringCatalogue &) = delete;
+    StringCatalogue &operator=(const StringCatalogue &) = delete;
+
+private:
+    StringCatalogue();
+
+    std::map<QString, std::unique_ptr<QTranslator>> _tables;
+};
+
+} // namespace quorvel
