@@ -6,9 +6,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
-#include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
+#include <QCoro/QCoroTask>
 
 #include <chrono>
 #include <functional>
@@ -18,6 +19,8 @@
 #include <vector>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
 
 namespace quorvel {
 
@@ -57,7 +60,8 @@ public:
 
     void setToken(QString tokenName, QString tokenValue);
     void clearToken();
-    // Aborts every request in flight and refuses new ones.
+    // Aborts every request in flight and refuses new ones; both end in the
+    // ApiException "网络请求失败，请稍后重试".
     void close();
 
     QString baseUrl() const { return _baseUrl; }
@@ -68,6 +72,17 @@ public:
     UnauthorizedHandler onUnauthorized;
 
 private:
+    QUrl _url(const QString &path) const;
+    void _applyToken(QNetworkRequest &request) const;
+    // Sends the request, or throws when the client is closed.
+    QNetworkReply *_start(const QByteArray &verb, const QNetworkRequest &request,
+                          std::optional<QByteArray> body);
+    // Waits for a reply and unwraps the response envelope.
+    QCoro::Task<std::optional<Json>> _jsonCall(QNetworkReply *reply, std::chrono::milliseconds headLimit,
+                                               QString timeoutMessage);
+    // Lets the owner forget a rejected session before the caller sees the error.
+    QCoro::Task<void> _handleUnauthorized(ApiException error);
+
     QString _baseUrl;
     ApiTimeouts _timeouts;
     std::optional<QString> _tokenName;
