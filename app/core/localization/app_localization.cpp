@@ -1,28 +1,31 @@
 #include "core/localization/app_localization.h"
 
-#include <QPointer>
+#include <QList>
 
 namespace quorvel {
 
 namespace {
 
-// The scope screens read from. Only touched on the UI thread.
-QPointer<AppLocalization> currentScope;
+// Every live scope in order of creation; the last one is current. Only touched
+// on the UI thread.
+QList<AppLocalization *> &scopes() {
+    static QList<AppLocalization *> list;
+    return list;
+}
 
 } // namespace
 
 AppLocalization::AppLocalization(const QLocale &locale, QObject *parent)
-    : QObject(parent), _strings(AppStringsDelegate().load(locale)), _previous(currentScope) {
-    currentScope = this;
+    : QObject(parent), _strings(AppStringsDelegate().load(locale)) {
+    scopes().append(this);
 }
 
 AppLocalization::~AppLocalization() {
-    if (currentScope == this)
-        currentScope = _previous;
+    scopes().removeOne(this);
 }
 
 AppLocalization *AppLocalization::current() {
-    return currentScope;
+    return scopes().isEmpty() ? nullptr : scopes().last();
 }
 
 bool AppLocalization::setLocale(const QLocale &locale) {

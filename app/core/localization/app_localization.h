@@ -3,7 +3,6 @@
 #include "core/localization/app_strings.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace quorvel {
 
@@ -29,7 +28,7 @@ public:
     ~AppLocalization() override;
 
     // The installed scope, or null before the application created it. When
-    // several are alive (in a test), the most recently created one.
+    // several are alive (in a test), the most recently created one still alive.
     static AppLocalization *current();
 
     AppStrings strings() const { return _strings; }
@@ -45,7 +44,6 @@ Q_SIGNALS:
 
 private:
     AppStrings _strings;
-    QPointer<AppLocalization> _previous;
 };
 
 } // namespace quorvel

@@ -6,7 +6,7 @@
 namespace quorvel {
 
 const StringCatalogue &StringCatalogue::instance() {
-    static const StringCatalogue catalogue;
+    static const StringCatalogue catalogue(QStringLiteral(":/i18n"));
     return catalogue;
 }
 
@@ -16,7 +16,7 @@ const QStringList &StringCatalogue::languages() {
     return codes;
 }
 
-StringCatalogue::StringCatalogue() {
+StringCatalogue::StringCatalogue(const QString &directory) {
     // The files are named after the locale of each table (see translations/).
     static const std::pair<const char *, const char *> files[] = {
         {"zh", "quorvel_zh_CN"}, {"en", "quorvel_en"}, {"vi", "quorvel_vi"},
@@ -24,7 +24,7 @@ StringCatalogue::StringCatalogue() {
     };
     for (const auto &[language, file] : files) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QString::fromLatin1(file), QStringLiteral(":/i18n")))
+        if (translator->load(QString::fromLatin1(file), directory))
             _tables.emplace(QString::fromLatin1(language), std::move(translator));
     }
 }

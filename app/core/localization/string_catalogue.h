@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -24,13 +25,15 @@ public:
     // or the key is missing, or when its text is empty.
     QString text(const QString &language, const QString &key) const;
 
+    // The tables found in `directory` (the embedded ":/i18n" for the application;
+    // tests may point it at tables of their own). A missing file leaves its
+    // language without a table.
+    explicit StringCatalogue(const QString &directory);
     ~StringCatalogue();
     StringCatalogue(const StringCatalogue &) = delete;
     StringCatalogue &operator=(const StringCatalogue &) = delete;
 
 private:
-    StringCatalogue();
-
     std::map<QString, std::unique_ptr<QTranslator>> _tables;
 };
 

@@ -1,0 +1,70 @@
+#include "core/localization/locale_preference_store.h"
+
+#include "core/localization/app_strings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+namespace quorvel {
+
+namespace {
+
+// Reads the preference file; nothing on any failure.
+std::optional<QLocale> readPreference(const QString &path) {
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return AppStrings::localeFromPreference(text);
+}
+
+} // namespace
+
+LocalePreferenceStore::LocalePreferenceStore() : LocalePreferenceStore(_defaultPath()) {}
+
+LocalePreferenceStore::LocalePreferenceStore(QString path) : _path(std::move(path)) {}
+
+QString LocalePreferenceStore::_defaultPath() {
+    QString base = qEnvironmentVariable("LOCALAPPDATA");
+    if (base.isEmpty()) {
+#ifdef Q_OS_WIN
+        base = QDir::tempPath();
+#else
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+    }
+    return QDir(base).filePath(QStringLiteral("quorvel/locale"));
+}
+
+QCoro::Task<std::optional<QLocale>> LocalePreferenceStore::read() const {
+    co_return readPreference(_path);
+}
+
+QCoro::Task<void> LocalePreferenceStore::write(QLocale locale) const {
+    const QString path = _path;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw LocalePreferenceWriteError("cannot create the folder " + folder.toStdString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw LocalePreferenceWriteError("cannot write " + path.toStdString() + ": " +
+                                         file.errorString().toStdString());
+    file.write(AppStrings::languageSubtagOf(locale).toUtf8());
+    // commit() flushes the temporary file to disk and renames it over the old one.
+    if (!file.commit())
+        throw LocalePreferenceWriteError("cannot write " + path.toStdString() + ": " +
+                                         file.errorString().toStdString());
+    co_return;
+}
+
+} // namespace quorvel
