@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include <QCoro/QCoroTask>
@@ -39,6 +40,23 @@ inline CallOutcome callAndWait(const MethodChannel &channel, std::string method,
         co_return outcome;
     };
     return QCoro::waitFor(call(channel, std::move(method), std::move(arguments)));
+}
+
+// Waits for `task` and returns what it threw (null when it completed). QCoro::waitFor itself never
+// returns when the awaited task throws, so failures are caught inside a coroutine of our own.
+template <typename T> std::exception_ptr failureOf(QCoro::Task<T> task) {
+    struct Failure {
+        std::exception_ptr error;
+    };
+    auto run = [](QCoro::Task<T> awaited) -> QCoro::Task<Failure> {
+        try {
+            co_await awaited;
+        } catch (...) {
+            co_return Failure{std::current_exception()};
+        }
+        co_return Failure{};
+    };
+    return QCoro::waitFor(run(std::move(task))).error;
 }
 
 } // namespace quorvel::test
