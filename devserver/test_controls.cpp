@@ -1,0 +1,156 @@
+#include "routes.h"
+
+#include "market.h"
+#include "sha256.h"
+
+#include <mutex>
+#include <regex>
+
+namespace quorvel::devserver {
+
+namespace {
+
+using ControlHandler = std::function<Json(Call &)>;
+
+// Test controls answer in the envelope like the service, without a token.
+void control(httplib::Server &server, ServerContext &ctx, const std::string &method,
+             const std::string &pattern, ControlHandler handler) {
+    auto run = [&ctx, handler](const httplib::Request &req, httplib::Response &res) {
+        std::lock_guard lock(ctx.mutex);
+        Call call(req, ctx, ctx.clock.now());
+        call.langOverride = Lang::en;
+        try {
+            writeEnvelope(res, 200, 0, "ok", handler(call));
+        } catch (const ApiError &error) {
+            writeError(res, error, Lang::en);
+        }
+    };
+    if (method == "GET")
+        server.Get(pattern, run);
+    else
+        server.Post(pattern, run);
+}
+
+Json otp(Call &call) {
+    std::string email = toLower(trim(call.query("email").value_or("")));
+    auto found = call.store.otpCodes.find(email);
+    if (found == call.store.otpCodes.end())
+        throw notFound("验证码", "No code was sent to this address; the code");
+    const OtpCode &code = found->second;
+    return {
+        {"email", email}, {"code", code.code}, {"expiresAt", formatIso(code.expiresAt)}, {"used", code.used}};
+}
+
+Json latency(Call &call) {
+    call.ctx.faults.latencyMs = static_cast<int>(call.fields().integer("milliseconds", 0, 60'000));
+    return {{"milliseconds", call.ctx.faults.latencyMs}};
+}
+
+Json failNext(Call &call) {
+    Fields f = call.fields();
+    FaultInjection &faults = call.ctx.faults;
+    faults.failRemaining = static_cast<int>(f.integer("count", 0, 1000));
+    faults.failStatus = static_cast<int>(f.optInteger("status", 200, 599).value_or(503));
+    faults.failCode = static_cast<int>(f.optInteger("code", -2'000'000'000, 2'000'000'000).value_or(50300));
+    faults.failMessage =
+        f.optText("message", 2000).value_or("服务暂时不可用，请稍后重试（https://status.quorvel.example）");
+    return {{"count", faults.failRemaining}, {"status", faults.failStatus}, {"code", faults.failCode}};
+}
+
+Json expireToken(Call &call) {
+    Fields f = call.fields();
+    std::int64_t expired = 0;
+    if (auto token = f.optText("tokenValue", 200)) {
+        auto found = call.store.sessions.find(sha256Hex(*token));
+        if (found != call.store.sessions.end()) {
+            found->second.expiresAt = call.now;
+            ++expired;
+        }
+    } else {
+        std::string email = toLower(f.text("email", 254));
+        const Member *member = call.store.memberByEmail(email);
+        for (auto &[hash, session] : call.store.sessions)
+            if (member && session.accountId == member->id) {
+                session.expiresAt = call.now;
+                ++expired;
+            }
+    }
+    return {{"expired", expired}};
+}
+
+Json advanceClock(Call &call) {
+    std::int64_t secondsForward = call.fields().integer("seconds", 0, 400LL * 24 * 3600);
+    call.ctx.clock.advance(seconds(secondsForward));
+    Millis now = call.ctx.clock.now();
+    catchUp(call.ctx, now);
+    return {{"serverTime", formatIso(now)}, {"offsetSeconds", call.ctx.clock.offset() / 1000}};
+}
+
+Json markPaid(Call &call) {
+    catchUp(call.ctx, call.now);
+    auto found = call.store.trades.find(call.pathId());
+    if (found == call.store.trades.end())
+        throw notFound("交易", "The trade");
+    Market(call.ctx).markPaid(found->second, call.now);
+    return tradeJson(call.store, found->second, call.now);
+}
+
+Json updateState(const ServerContext &ctx) {
+    const UpdateFiles &u = ctx.updates;
+    return {{"version", u.version()},
+            {"buildNumber", u.buildNumber()},
+            {"bytes", static_cast<std::int64_t>(u.installerSize())},
+            {"sha256", u.sha256()},
+            {"installerPath", u.installerPath()},
+            {"corrupt", u.faults.corrupt},
+            {"manifestBytesDelta", u.faults.manifestBytesDelta},
+            {"bodyBytesDelta", u.faults.bodyBytesDelta},
+            {"redirect", u.faults.redirect}};
+}
+
+// Publishes another release and/or sets the faults of the update files.
+Json changeUpdate(Call &call) {
+    Fields f = call.fields();
+    UpdateFiles &u = call.ctx.updates;
+    auto version = f.optText("version", 32);
+    auto build = f.optInteger("buildNumber", 1, 1'000'000'000);
+    auto size = f.optInteger("installerBytes", 1, 256LL * 1024 * 1024);
+    if (version && !std::regex_match(*version, std::regex(R"(^(0|[1-9]\d*)\.(0|[1-9]\d*)\.(0|[1-9]\d*)$)")))
+        throw invalidField("version", "必须形如 1.6.0", "must look like 1.6.0");
+    if (version || build || size)
+        u.publish(version.value_or(u.version()), build.value_or(u.buildNumber()),
+                  static_cast<std::size_t>(size.value_or(static_cast<std::int64_t>(u.installerSize()))),
+                  call.now);
+    if (f.has("corrupt"))
+        u.faults.corrupt = f.boolean("corrupt");
+    if (auto delta = f.optInteger("manifestBytesDelta", -1'000'000'000, 1'000'000'000))
+        u.faults.manifestBytesDelta = *delta;
+    if (auto delta = f.optInteger("bodyBytesDelta", -1'000'000'000, 64LL * 1024 * 1024))
+        u.faults.bodyBytesDelta = *delta;
+    if (auto redirect = f.optText("redirect", 16)) {
+        if (*redirect != "none" && *redirect != "manifest" && *redirect != "installer")
+            throw invalidField("redirect", "必须是 none、manifest 或 installer",
+                               "must be none, manifest or installer");
+        u.faults.redirect = *redirect;
+    }
+    return updateState(call.ctx);
+}
+
+} // namespace
+
+void registerTestControls(httplib::Server &server, ServerContext &ctx) {
+    control(server, ctx, "GET", "/__test/otp", otp);
+    control(server, ctx, "POST", "/__test/latency", latency);
+    control(server, ctx, "POST", "/__test/fail-next", failNext);
+    control(server, ctx, "POST", "/__test/expire-token", expireToken);
+    control(server, ctx, "POST", "/__test/advance-clock", advanceClock);
+    control(server, ctx, "POST", R"(/__test/trades/(\d+)/mark-paid)", markPaid);
+    control(server, ctx, "POST", "/__test/reset", [](Call &call) {
+        call.ctx.resetToSeed();
+        return Json{{"serverTime", formatIso(call.ctx.clock.now())}};
+    });
+    control(server, ctx, "GET", "/__test/update", [](Call &call) { return updateState(call.ctx); });
+    control(server, ctx, "POST", "/__test/update", changeUpdate);
+}
+
+} // namespace quorvel::devserver
