@@ -1,0 +1,188 @@
+#include <cstdio>
+#include <cstring>
+
+#include <QtTest>
+
+#include "../host/channel_call.h"
+#include "engine/channel_names.h"
+#include "host/linux/keyring_data_protector.h"
+#include "host/secure_session_channel.h"
+
+using namespace quorvel;
+using quorvel::test::callAndWait;
+using quorvel::test::CallOutcome;
+
+namespace {
+
+// Runs a call on a secure-session channel backed by the keyring key `keyName` and the file `path`.
+CallOutcome callWithKey(const std::string &keyName, const QString &path, std::string method,
+                        EncodableValue arguments = {}) {
+    BinaryMessenger messenger;
+    const SecureSessionChannel host(&messenger, std::make_unique<KeyringDataProtector>(keyName), path);
+    const MethodChannel app(&messenger, secureSessionChannelName);
+    return callAndWait(app, std::move(method), std::move(arguments));
+}
+
+EncodableValue valueArgument(const std::string &value) {
+    return EncodableMap{{"value", value}};
+}
+
+QByteArray fileContent(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const char childFlag[] = "--without-secret-service";
+
+// Child mode: runs one call with the session bus pointed at a socket nobody listens on, and prints
+// the outcome's error code ("ok" on success). The bus connection is per process, so this cannot
+// run inside the test process once it has talked to the real keyring.
+int runWithoutSecretService(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const CallOutcome outcome =
+        callWithKey(args.at(2).toStdString(), args.at(3), args.at(4).toStdString(),
+                    args.at(4) == "write" ? valueArgument("session") : EncodableValue());
+    std::printf("%s\n", outcome.kind == CallOutcome::Kind::success ? "ok" : outcome.code.c_str());
+    return 0;
+}
+
+} // namespace
+
+class KeyringProtectorTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir _dir;
+    std::string _key = "test-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    std::string _otherKey = _key + "-other";
+
+    QString pathFor(const QString &name) const { return _dir.filePath(name + "/Vantiro/session.dat"); }
+
+    // Runs this test program in child mode without a reachable Secret Service.
+    QString childOutcome(const QString &path, const QString &method) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + _dir.filePath("no-bus-here"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {childFlag, QString::fromStdString(_key), path, method});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            return "child failed: " + QString::fromLocal8Bit(child.readAllStandardError());
+        }
+        return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_dir.isValid());
+        // The test command always provides a Secret Service; without one this is a setup fault, not a skip.
+        KeyringDataProtector probe(_key + "-probe");
+        const ProtectResult sealed = probe.protect({1, 2, 3});
+        probe.forgetKey();
+        if (!sealed.ok) {
+            QFAIL(qPrintable(
+                QString("No Secret Service could store a key (DBUS_SESSION_BUS_ADDRESS=%1). Run the "
+                        "tests through scripts/test.sh, which starts a private D-Bus session with "
+                        "an unlocked gnome-keyring.")
+                    .arg(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS", "<unset>"))));
+        }
+    }
+
+    void cleanupTestCase() {
+        KeyringDataProtector(_key).forgetKey();
+        KeyringDataProtector(_otherKey).forgetKey();
+    }
+
+    void writeThenReadReturnsTheSameText() {
+        const QString path = pathFor("roundtrip");
+        const std::string session =
+            QStringLiteral(R"({"accountId":42,"tokenValue":"tök-会话-ภาษา-नमस्ते"})").toStdString();
+        QCOMPARE(callWithKey(_key, path, "write", valueArgument(session)).kind, CallOutcome::Kind::success);
+        const CallOutcome read = callWithKey(_key, path, "read");
+        QCOMPARE(read.kind, CallOutcome::Kind::success);
+        QCOMPARE(read.value, EncodableValue(session));
+    }
+
+    void fileHoldsNoReadableToken() {
+        const QString path = pathFor("sealed");
+        const QByteArray token = "secret-token-7f3a9c";
+        const std::string session =
+            "{\"tokenName\":\"Authorization\",\"tokenValue\":\"" + token.toStdString() + "\"}";
+        QCOMPARE(callWithKey(_key, path, "write", valueArgument(session)).kind, CallOutcome::Kind::success);
+        const QByteArray content = fileContent(path);
+        QVERIFY(content.size() > token.size());
+        QVERIFY(!content.contains(token));
+        QVERIFY(!content.contains(token.toBase64()));
+        QVERIFY(!content.contains(QByteArray::fromStdString(session).toBase64()));
+        QVERIFY(!content.contains("tokenValue"));
+    }
+
+    void fileOfAnotherKeyFailsToRead_data() {
+        QTest::addColumn<bool>("otherKeyExists");
+        QTest::addColumn<int>("details");
+        QTest::newRow("no key in the keyring") << false << int(KeyringDataProtector::keyNotFound);
+        QTest::newRow("a different key") << true << int(KeyringDataProtector::invalidData);
+    }
+    void fileOfAnotherKeyFailsToRead() {
+        QFETCH(bool, otherKeyExists);
+        QFETCH(int, details);
+        KeyringDataProtector(_otherKey).forgetKey();
+        if (otherKeyExists) {
+            // Writing once creates the other key.
+            QCOMPARE(callWithKey(_otherKey, pathFor("other"), "write", valueArgument("x")).kind,
+                     CallOutcome::Kind::success);
+        }
+        const QString path = pathFor("foreign");
+        QCOMPARE(callWithKey(_key, path, "write", valueArgument("session")).kind, CallOutcome::Kind::success);
+        const CallOutcome read = callWithKey(_otherKey, path, "read");
+        QCOMPARE(read.kind, CallOutcome::Kind::platformError);
+        QCOMPARE(read.code, std::string("secure_read_failed"));
+        QCOMPARE(read.details, EncodableValue(details));
+    }
+
+    void damagedFileFailsToRead() {
+        const QString path = pathFor("damaged");
+        QCOMPARE(callWithKey(_key, path, "write", valueArgument("session")).kind, CallOutcome::Kind::success);
+        QByteArray content = fileContent(path);
+        content[content.size() - 1] = static_cast<char>(content.at(content.size() - 1) ^ 0x01);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(callWithKey(_key, path, "read").code, std::string("secure_read_failed"));
+    }
+
+    void clearTwiceSucceeds() {
+        const QString path = pathFor("clear");
+        QCOMPARE(callWithKey(_key, path, "write", valueArgument("session")).kind, CallOutcome::Kind::success);
+        QCOMPARE(callWithKey(_key, path, "clear").kind, CallOutcome::Kind::success);
+        QCOMPARE(callWithKey(_key, path, "clear").kind, CallOutcome::Kind::success);
+        const CallOutcome read = callWithKey(_key, path, "read");
+        QCOMPARE(read.kind, CallOutcome::Kind::success);
+        QVERIFY(read.value.isNull());
+    }
+
+    void withoutSecretServiceWriteFailsAndWritesNothing() {
+        const QString path = pathFor("no-service-write");
+        QCOMPARE(childOutcome(path, "write"), QString("secure_write_failed"));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void withoutSecretServiceStoredFileFailsToRead() {
+        const QString path = pathFor("no-service-read");
+        QCOMPARE(callWithKey(_key, path, "write", valueArgument("session")).kind, CallOutcome::Kind::success);
+        QCOMPARE(childOutcome(path, "read"), QString("secure_read_failed"));
+        QVERIFY(QFileInfo::exists(path));
+    }
+};
+
+int main(int argc, char **argv) {
+    if (argc == 5 && std::strcmp(argv[1], childFlag) == 0) {
+        return runWithoutSecretService(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    KeyringProtectorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keyring_protector.moc"
