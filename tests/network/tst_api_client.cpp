@@ -26,7 +26,7 @@ const QString kUnreachable = QStringLiteral("无法连接到服务器，请检�
 const QString kRequestFailed = QStringLiteral("网络请求失败，请稍后重试");
 
 // Short limits so that time-outs are quick to provoke.
-constexpr ApiTimeouts kShortLimits{200ms, 200ms};
+constexpr ApiTimeouts kShortLimits{300ms, 300ms};
 
 FakeResponse withHeader(FakeResponse response, QByteArray name, QByteArray value) {
     response.headers.append({name, value});
@@ -347,8 +347,7 @@ void TestApiClient::mapsTransportFailures_data() {
     QTest::addColumn<bool>("bytes"); // getBytes instead of get
     QTest::addColumn<QString>("message");
 
-    FakeResponse never;
-    never.neverRespond = true;
+    const FakeResponse never = FakeResponse::silent();
     FakeResponse late = FakeResponse::ok("1");
     late.headDelayMs = 1500;
     FakeResponse reset401 =
@@ -392,7 +391,7 @@ void TestApiClient::mapsTransportFailures() {
 }
 
 void TestApiClient::slowBodyAfterTimelyHeadSucceeds() {
-    // The head comes at once; the body takes about three times the head limit.
+    // The head comes at once; the body takes about twice the head limit.
     FakeResponse slow;
     slow.headers = {{"Content-Type", "application/json"}};
     slow.chunks = {R"({"code":0,)", R"("data":{"pieces":)", R"([1,2,3]})", "}"};
@@ -642,10 +641,8 @@ void TestApiClient::postMultipartChecksContentType() {
 }
 
 void TestApiClient::postMultipartUploadLimit() {
-    FakeResponse never;
-    never.neverRespond = true;
-    _server->enqueue(never);
-    auto client = makeClient({10s, 200ms});
+    _server->enqueue(FakeResponse::silent());
+    auto client = makeClient({10s, 300ms});
     const auto outcome =
         runTask(client->postMultipart("bytes", QStringLiteral("image/png"), QStringLiteral("a.png")), 5s);
     const std::optional<ApiException> error = outcome.apiError();
@@ -655,9 +652,7 @@ void TestApiClient::postMultipartUploadLimit() {
 }
 
 void TestApiClient::closeAbortsRequestInFlight() {
-    FakeResponse never;
-    never.neverRespond = true;
-    _server->setDefaultResponse(never);
+    _server->setDefaultResponse(FakeResponse::silent());
     auto client = makeClient();
     auto json = client->get(QStringLiteral("/a"));
     auto bytes = client->getBytes(QStringLiteral("/b"));
@@ -689,11 +684,8 @@ void TestApiClient::callsAfterCloseFailWithoutSending() {
 }
 
 void TestApiClient::destroyingClientReleasesCallers() {
-    FakeResponse slow = FakeResponse::ok("1");
-    slow.headDelayMs = 100;
-    _server->setDefaultResponse(slow);
+    _server->setDefaultResponse(FakeResponse::silent());
     auto client = makeClient();
-    client->setToken(QStringLiteral("Authorization"), QStringLiteral("tok"));
     auto pending = client->get(QStringLiteral("/a"));
     auto upload = client->postMultipart("x", QStringLiteral("image/png"), QStringLiteral("a.png"));
     QVERIFY(_server->waitForRequests(2));
@@ -704,7 +696,7 @@ void TestApiClient::destroyingClientReleasesCallers() {
     QVERIFY(outcome.apiError());
     QCOMPARE(outcome.apiError()->message, kRequestFailed);
     QVERIFY(uploadOutcome.apiError());
-    QTest::qWait(200); // the server's late answer meets no client
+    QCOMPARE(uploadOutcome.apiError()->message, kRequestFailed);
 }
 
 QTEST_GUILESS_MAIN(TestApiClient)

@@ -155,6 +155,12 @@ FakeResponse FakeResponse::raw(int status, const QByteArray &body, const QByteAr
     return response;
 }
 
+FakeResponse FakeResponse::silent() {
+    FakeResponse response;
+    response.neverRespond = true;
+    return response;
+}
+
 nlohmann::ordered_json RecordedRequest::jsonBody() const {
     return nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr, false);
 }

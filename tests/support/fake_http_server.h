@@ -38,6 +38,8 @@ struct FakeResponse {
     static FakeResponse failure(int status, qint64 code, const QString &message);
     // Any other answer: the body as given with the given content type.
     static FakeResponse raw(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
+    // No answer at all: the connection stays open until the client gives up.
+    static FakeResponse silent();
 };
 
 // One part of a multipart/form-data body.
