@@ -55,13 +55,15 @@ QCoro::Task<void> LocalePreferenceStore::write(QLocale locale) const {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw LocalePreferenceWriteError("cannot create the folder " + folder.toStdString());
+    // Written to a temporary file beside the old one, which commit() syncs to disk
+    // and renames over it. Unbuffered, so that a short write (a full disk) shows in
+    // write()'s count instead of being lost in the flush at commit().
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw LocalePreferenceWriteError("cannot write " + path.toStdString() + ": " +
                                          file.errorString().toStdString());
-    file.write(AppStrings::languageSubtagOf(locale).toUtf8());
-    // commit() flushes the temporary file to disk and renames it over the old one.
-    if (!file.commit())
+    const QByteArray content = AppStrings::languageSubtagOf(locale).toUtf8();
+    if (file.write(content) != content.size() || !file.commit())
         throw LocalePreferenceWriteError("cannot write " + path.toStdString() + ": " +
                                          file.errorString().toStdString());
     co_return;
