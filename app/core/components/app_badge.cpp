@@ -1,0 +1,97 @@
+#include "core/components/app_badge.h"
+
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+const AppTheme &theme() {
+    static const AppTheme light = AppTheme::light();
+    return light;
+}
+
+} // namespace
+
+AppBadge::AppBadge(const QString &text, const QColor &foreground, const QColor &background,
+                   const QString &icon, QWidget *parent)
+    : QWidget(parent), _text(text), _icon(icon) {
+    setFont(theme().font(TextRole::badge));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setColors(foreground, background);
+    setAccessibleName(text);
+}
+
+void AppBadge::setText(const QString &text) {
+    if (text == _text)
+        return;
+    _text = text;
+    setAccessibleName(text);
+    contentChanged();
+}
+
+void AppBadge::setColors(const QColor &foreground, const QColor &background) {
+    _foreground = foreground.isValid() ? foreground : theme().color(ColorRole::accent);
+    _background = background.isValid() ? background : theme().color(ColorRole::accentSoft);
+    update();
+}
+
+void AppBadge::setIcon(const QString &icon) {
+    if (icon == _icon)
+        return;
+    _icon = icon;
+    contentChanged();
+}
+
+int AppBadge::textLeft() const {
+    return horizontalPadding + (_icon.isEmpty() ? 0 : iconSize + iconGap);
+}
+
+QSize AppBadge::sizeHint() const {
+    // Fractional advances rounded up, so the label is never elided at its own size.
+    const QFontMetricsF metrics(font());
+    const int textWidth = int(std::ceil(metrics.horizontalAdvance(_text)));
+    const int contentHeight = std::max(int(std::ceil(metrics.height())), _icon.isEmpty() ? 0 : iconSize);
+    return QSize(textLeft() + textWidth + horizontalPadding, contentHeight + 2 * verticalPadding);
+}
+
+void AppBadge::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    const qreal radius = std::min<qreal>(theme().shapes().badgeRadius, box.height() / 2);
+    QPainterPath pill;
+    pill.addRoundedRect(box, radius, radius);
+    painter.fillPath(pill, _background);
+
+    if (!_icon.isEmpty()) {
+        const int top = (height() - iconSize) / 2;
+        painter.drawPixmap(QRect(horizontalPadding, top, iconSize, iconSize),
+                           AppIcons::pixmap(_icon, _foreground, iconSize, devicePixelRatioF()));
+    }
+    painter.setPen(_foreground);
+    painter.setFont(font());
+    const QRect textRect(textLeft(), 0, width() - textLeft() - horizontalPadding, height());
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                     QFontMetrics(font()).elidedText(_text, Qt::ElideRight, textRect.width()));
+}
+
+void AppBadge::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+void AppBadge::contentChanged() {
+    updateGeometry();
+    update();
+}
+
+} // namespace quorvel

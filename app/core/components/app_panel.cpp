@@ -1,0 +1,57 @@
+#include "core/components/app_panel.h"
+
+#include "core/components/soft_shadow.h"
+#include "core/theme/app_theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+AppPanel::AppPanel(QWidget *content, int padding, const QColor &background, QWidget *parent)
+    : QWidget(parent), _layout(new QVBoxLayout(this)), _padding(std::max(0, padding)),
+      _background(background.isValid() ? background : AppTheme::light().color(ColorRole::surface)),
+      _shadow(new SoftShadow(this, ShadowSpec::panel())) {
+    _layout->setContentsMargins(_padding, _padding, _padding, _padding);
+    _layout->setSpacing(0);
+    setContent(content);
+}
+
+void AppPanel::setContent(QWidget *content) {
+    if (content == _content)
+        return;
+    delete _content;
+    _content = content;
+    if (_content)
+        _layout->addWidget(_content);
+}
+
+void AppPanel::setPadding(int padding) {
+    _padding = std::max(0, padding);
+    _layout->setContentsMargins(_padding, _padding, _padding, _padding);
+}
+
+void AppPanel::setBackground(const QColor &background) {
+    _background = background;
+    update();
+}
+
+void AppPanel::paintEvent(QPaintEvent *) {
+    const AppTheme theme = AppTheme::light();
+    const qreal radius = theme.shapes().panelRadius;
+    QColor border = theme.color(ColorRole::border);
+    border.setAlphaF(0.85f);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The 1-pixel border sits on the half-pixel grid inside the widget.
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(box, radius - 0.5, radius - 0.5);
+    painter.fillPath(path, _background);
+    painter.setPen(QPen(border, 1));
+    painter.drawPath(path);
+}
+
+} // namespace quorvel

@@ -1,0 +1,218 @@
+// The light theme as a person sees it: control shapes from the style sheet,
+// tinted icons, the panel's box and its soft shadow on the parent.
+
+#include "core/components/app_panel.h"
+#include "core/components/soft_shadow.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace quorvel;
+
+namespace {
+
+// The colour at a point of a widget as rendered.
+QColor renderedAt(QWidget *widget, const QPoint &point) {
+    return widget->grab().toImage().pixelColor(point);
+}
+
+// True when some fully opaque-ish pixel of the image has `color`'s RGB.
+bool containsColor(const QImage &image, const QColor &color) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 200 && pixel.rgb() == color.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class ThemeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { AppTheme::light().install(*qApp); }
+
+    void palette() {
+        const AppTheme theme = AppTheme::light();
+        QCOMPARE(theme.color(ColorRole::accent), QColor(0x5B5CE2));
+        QCOMPARE(theme.color(ColorRole::pageBackground), QColor(0xF4F6FA));
+        const QPalette palette = QApplication::palette();
+        QCOMPARE(palette.color(QPalette::Highlight), QColor(0x5B5CE2));
+        QCOMPARE(palette.color(QPalette::Text), QColor(0x151824));
+        QCOMPARE(palette.color(QPalette::Base), QColor(0xFFFFFF));
+        QCOMPARE(palette.color(QPalette::PlaceholderText), QColor(0x9299A8));
+        QCOMPARE(QApplication::font().families().mid(0, 3),
+                 QStringList({"Segoe UI", "Microsoft YaHei UI", "Noto Sans SC"}));
+    }
+
+    void textStyles_data() {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<qreal>("spacing");
+        QTest::newRow("display small") << int(TextRole::displaySmall) << 32 << 700 << -0.8;
+        QTest::newRow("headline small") << int(TextRole::headlineSmall) << 24 << 700 << -0.35;
+        QTest::newRow("title large") << int(TextRole::titleLarge) << 18 << 600 << 0.0;
+        QTest::newRow("title medium") << int(TextRole::titleMedium) << 15 << 600 << 0.0;
+        QTest::newRow("body large") << int(TextRole::bodyLarge) << 15 << 400 << 0.0;
+        QTest::newRow("body medium") << int(TextRole::bodyMedium) << 14 << 400 << 0.0;
+        QTest::newRow("label large") << int(TextRole::labelLarge) << 14 << 600 << 0.0;
+    }
+
+    void textStyles() {
+        QFETCH(int, role);
+        QFETCH(int, size);
+        QFETCH(int, weight);
+        QFETCH(qreal, spacing);
+        const QFont font = AppTheme::light().font(TextRole(role));
+        QCOMPARE(font.pixelSize(), size);
+        QCOMPARE(int(font.weight()), weight);
+        // Qt keeps letter spacing in 1/64 pixel steps.
+        QVERIFY(std::abs(font.letterSpacing() - spacing) <= 1.0 / 64);
+    }
+
+    // Buttons are at least 44 high; filled ones are accent with white text,
+    // outlined ones white with a border; a label's tone overrides its role colour.
+    void styleSheetShapes() {
+        QWidget page;
+        auto *column = new QVBoxLayout(&page);
+        auto *filled = new QPushButton(QStringLiteral("Claim task"));
+        filled->setProperty("variant", "filled");
+        auto *outlined = new QPushButton(QStringLiteral("Refresh data"));
+        outlined->setProperty("variant", "outlined");
+        auto *input = new QLineEdit;
+        auto *muted = new QLabel(QStringLiteral("muted"));
+        AppTheme::light().applyTextStyle(muted, TextRole::titleLarge, QStringLiteral("muted"));
+        column->addWidget(filled);
+        column->addWidget(outlined);
+        column->addWidget(input);
+        column->addWidget(muted);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        QCOMPARE(filled->height(), 44);
+        QCOMPARE(outlined->height(), 44);
+        QVERIFY(input->height() >= 44);
+        QCOMPARE(renderedAt(filled, QPoint(6, filled->height() / 2)).rgb(), QColor(0x5B5CE2).rgb());
+        QCOMPARE(renderedAt(outlined, QPoint(6, outlined->height() / 2)).rgb(), QColor(0xFFFFFF).rgb());
+        // The outline is the border colour; the corner beyond the radius is not drawn.
+        QCOMPARE(renderedAt(outlined, QPoint(outlined->width() / 2, 0)).rgb(), QColor(0xE7EAF0).rgb());
+        QCOMPARE(muted->palette().color(QPalette::WindowText), QColor(0x697386));
+
+        filled->setEnabled(false);
+        QVERIFY(renderedAt(filled, QPoint(6, filled->height() / 2)).rgb() != QColor(0x5B5CE2).rgb());
+    }
+
+    void everyNamedIconExists() {
+        const QStringList names = {
+            icons::globe,          icons::check,     icons::checkCircle, icons::arrowDown,
+            icons::verified,       icons::review,    icons::replay,      icons::gavel,
+            icons::handshake,      icons::campaign,  icons::film,        icons::error,
+            icons::warning,        icons::close,     icons::refresh,     icons::sparkle,
+            icons::bell,           icons::wallet,    icons::payments,    icons::qrCode,
+            icons::cloudDone,      icons::group,     icons::phone,       icons::desktop,
+            icons::windowRestore,  icons::logout,    icons::download,    icons::storefront,
+            icons::manageAccounts, icons::translate,
+        };
+        for (const QString &name : names)
+            QVERIFY2(AppIcons::has(name), qPrintable(name));
+        for (const char *name : {icons::storefront, icons::dashboard, icons::assignment, icons::extension,
+                                 icons::groups, icons::bell, icons::manageAccounts})
+            QVERIFY2(AppIcons::has(icons::filled(QLatin1String(name))), name);
+        QVERIFY(!AppIcons::has(QStringLiteral("no-such-icon")));
+    }
+
+    // Icons are drawn in the colour asked for, sharp at the device scale.
+    void iconsAreTinted() {
+        const QColor accent(0x5B5CE2);
+        const QPixmap pixmap = AppIcons::pixmap(QLatin1String(icons::globe), accent, 24, 2.0);
+        QCOMPARE(pixmap.size(), QSize(48, 48));
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        const QImage image = pixmap.toImage();
+        QVERIFY(containsColor(image, accent));
+        QVERIFY(!containsColor(image, Qt::black));
+        // Transparent around the shape.
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+
+        const QIcon icon = AppIcons::icon(QLatin1String(icons::check), accent, QColor(0x9299A8));
+        QVERIFY(containsColor(icon.pixmap(QSize(20, 20)).toImage(), accent));
+        QVERIFY(containsColor(icon.pixmap(QSize(20, 20), QIcon::Disabled).toImage(), QColor(0x9299A8)));
+        QVERIFY(AppIcons::icon(QStringLiteral("no-such-icon"), accent).isNull());
+    }
+
+    // The panel's geometry is its box: white inside, a border on the edge, rounded
+    // corners, and a faint shadow on the parent below it that fades out.
+    void panelBoxAndShadow() {
+        QWidget page;
+        AppTheme::setSurface(&page, QStringLiteral("page"));
+        page.resize(400, 300);
+        auto *panel = new AppPanel(new QLabel(QStringLiteral("content")), 20, QColor(), &page);
+        panel->setGeometry(100, 80, 200, 120);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QImage image = page.grab().toImage();
+        const QColor background(0xF4F6FA);
+        QCOMPARE(image.pixelColor(200, 140).rgb(), QColor(0xFFFFFF).rgb());
+        QCOMPARE(image.pixelColor(5, 5).rgb(), background.rgb());
+        // Rounded corner: the panel's own corner pixel shows what is behind it.
+        QVERIFY(image.pixelColor(100, 80).rgb() != QColor(0xFFFFFF).rgb());
+        // The border (E7EAF0 at 85 %) on the top edge, away from the corners.
+        const QColor top = image.pixelColor(200, 80);
+        QVERIFY2(top.red() < 245 && top.red() > 225, qPrintable(top.name()));
+
+        // Below the box the shadow darkens the page a little, fading with distance.
+        const QColor near = image.pixelColor(200, 80 + 120 + 4);
+        const QColor far = image.pixelColor(200, 80 + 120 + 40);
+        QVERIFY2(near.red() < background.red(), qPrintable(near.name()));
+        QVERIFY2(background.red() - near.red() <= 12, qPrintable(near.name()));
+        QCOMPARE(far.rgb(), background.rgb());
+        // The shadow is offset downwards: above the box it is fainter than below.
+        const QColor above = image.pixelColor(200, 80 - 4);
+        QVERIFY2(above.red() > near.red(), qPrintable(above.name() + QLatin1Char(' ') + near.name()));
+
+        // Moving the panel moves its shadow and leaves nothing behind.
+        panel->move(100, 20);
+        const QImage moved = page.grab().toImage();
+        QCOMPARE(moved.pixelColor(200, 80 + 120 + 4).rgb(), background.rgb());
+        QVERIFY(moved.pixelColor(200, 20 + 120 + 4).red() < background.red());
+
+        panel->hide();
+        QCOMPARE(page.grab().toImage().pixelColor(200, 20 + 120 + 4).rgb(), background.rgb());
+    }
+
+    void panelPaddingAndBackground() {
+        auto *content = new QLabel(QStringLiteral("x"));
+        AppPanel panel(content, 24, QColor(0x101828));
+        panel.resize(200, 100);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(content->geometry().topLeft(), QPoint(24, 24));
+        QCOMPARE(renderedAt(&panel, QPoint(100, 10)).rgb(), QColor(0x101828).rgb());
+        panel.setPadding(0);
+        panel.layout()->activate();
+        QCOMPARE(content->geometry().topLeft(), QPoint(0, 0));
+    }
+
+    void shadowExtentFollowsOffset() {
+        const QMargins extent = softShadowExtent(ShadowSpec::panel());
+        // Offset 5 down: the shadow reaches 10 further below than above.
+        QCOMPARE(extent.bottom() - extent.top(), 10);
+        QCOMPARE(extent.left(), extent.right());
+        QVERIFY(extent.top() > 0);
+    }
+};
+
+QTEST_MAIN(ThemeTest)
+#include "tst_theme.moc"
