@@ -1,0 +1,139 @@
+#include "data/storage/session_store.h"
+
+#include "engine/channel_names.h"
+#include "engine/method_channel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <string_view>
+
+namespace quorvel {
+
+namespace {
+
+// A stored session: a JSON object in its LoginSession form. Throws on text
+// that is not JSON (ill-formed UTF-8 included), on a value that is not an
+// object and on a record that cannot be read.
+LoginSession sessionFromText(std::string_view text) {
+    const Json value = Json::parse(text.begin(), text.end());
+    if (!value.is_object())
+        throw FormatError("stored session is not a JSON object");
+    return LoginSession::fromJson(value);
+}
+
+bool fileIsPresent(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QCoro::Task<void> clearBoth(std::shared_ptr<const MethodChannel> channel, FileSessionStore fileStore) {
+    try {
+        co_await channel->invokeMethod("clear");
+    } catch (...) {
+        // The protected store may be missing or unable to delete; the plain
+        // file is deleted regardless and the session counts as gone.
+    }
+    co_await fileStore.clear();
+}
+
+QCoro::Task<void> writeBoth(std::shared_ptr<const MethodChannel> channel, FileSessionStore fileStore,
+                            LoginSession session) {
+    EncodableMap arguments;
+    arguments.emplace("value", EncodableValue(session.toJson().dump()));
+    co_await channel->invokeMethod("write", EncodableValue(std::move(arguments)));
+    co_await fileStore.clear();
+}
+
+QCoro::Task<std::optional<LoginSession>> readProtected(std::shared_ptr<const MethodChannel> channel,
+                                                       FileSessionStore fileStore) {
+    bool failed = false;
+    try {
+        const EncodableValue stored = co_await channel->invokeMethod("read");
+        if (const std::string *text = stored.getIf<std::string>(); text != nullptr && !text->empty())
+            co_return sessionFromText(*text);
+        if (!stored.isNull() && !stored.is<std::string>())
+            throw FormatError(std::string("secure session read returned ") + kindName(stored.kind()));
+        // Nothing in protected storage: carry a plain-file session over once.
+        std::optional<LoginSession> legacy = co_await fileStore.read();
+        if (legacy)
+            co_await writeBoth(channel, fileStore, *legacy);
+        co_return legacy;
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        // A broken stored session is deleted rather than retried at every start.
+        try {
+            co_await clearBoth(channel, fileStore);
+        } catch (...) {
+        }
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+FileSessionStore::FileSessionStore(QString path) : _path(std::move(path)) {}
+
+QString FileSessionStore::defaultPath() {
+    QString base = qEnvironmentVariable("LOCALAPPDATA");
+    if (base.isEmpty()) {
+#ifdef Q_OS_WIN
+        base = QDir::tempPath();
+#else
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+    }
+    return QDir(base).filePath(QStringLiteral("Vantiro/session.json"));
+}
+
+QCoro::Task<std::optional<LoginSession>> FileSessionStore::read() const {
+    // Copied first: the coroutine must not depend on this object.
+    const QString path = _path;
+    if (!fileIsPresent(path))
+        co_return std::nullopt;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw SessionFileError("plain session file cannot be opened");
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw SessionFileError("plain session file cannot be read");
+        co_return sessionFromText(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (...) {
+    }
+    // Unreadable or malformed: delete it so it is not tried again.
+    QFile::remove(path);
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> FileSessionStore::clear() const {
+    const QString path = _path;
+    if (fileIsPresent(path) && !QFile::remove(path))
+        throw SessionFileError("plain session file cannot be deleted");
+    co_return;
+}
+
+SecureSessionStore::SecureSessionStore(BinaryMessenger *messenger, FileSessionStore fileStore)
+    : _channel(std::make_shared<const MethodChannel>(messenger, secureSessionChannelName)),
+      _fileStore(std::move(fileStore)) {}
+
+SecureSessionStore::~SecureSessionStore() = default;
+
+QCoro::Task<std::optional<LoginSession>> SecureSessionStore::read() const {
+    return readProtected(_channel, _fileStore);
+}
+
+QCoro::Task<void> SecureSessionStore::write(LoginSession session) const {
+    return writeBoth(_channel, _fileStore, std::move(session));
+}
+
+QCoro::Task<void> SecureSessionStore::clear() const {
+    return clearBoth(_channel, _fileStore);
+}
+
+} // namespace quorvel

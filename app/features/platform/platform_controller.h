@@ -1,0 +1,236 @@
+#pragma once
+
+#include "data/models/platform_models.h"
+#include "data/network/api_exception.h"
+#include "data/network/platform_api.h"
+#include "data/storage/session_store.h"
+#include "features/platform/lifetime.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace quorvel {
+
+class BinaryMessenger;
+
+// Raised by an operation whose controller was destroyed before its next step.
+class ControllerGone : public std::runtime_error {
+public:
+    ControllerGone() : std::runtime_error("the platform controller was destroyed") {}
+};
+
+// The single source of truth of the application: the member's session, every
+// record and list the screens show, and the flags that say what is running.
+// Screens read the getters, call the operations and rebuild on changed(); they
+// never write a field. Lists are replaced whole, never edited in place.
+//
+// Every operation reports failure by throwing (ApiException, FormatError or the
+// channel's PlatformException); the controller keeps no error state. Screens
+// show messageFor() of the error.
+class PlatformController : public QObject {
+    Q_OBJECT
+public:
+    // The configured service and the host's secure-session channel on `messenger`.
+    explicit PlatformController(BinaryMessenger *messenger, QObject *parent = nullptr);
+    // With the given endpoint catalogue and session store (tests, benchmarks).
+    PlatformController(std::unique_ptr<PlatformApi> api, std::unique_ptr<SecureSessionStore> sessionStore,
+                       QObject *parent = nullptr);
+    ~PlatformController() override;
+
+    // --- State -------------------------------------------------------------
+    bool initializing() const { return _initializing; }
+    bool authenticating() const { return _authenticating; }
+    bool refreshing() const { return _refreshing; }
+    std::optional<QString> busyAction() const { return _busyAction; }
+    std::optional<LoginSession> session() const { return _session; }
+    std::optional<AccountInfo> account() const { return _account; }
+    std::optional<FundAccount> fundAccount() const { return _fundAccount; }
+    std::optional<AutoClaimSettings> autoClaimSettings() const { return _autoClaimSettings; }
+    QList<TaskItem> taskPool() const { return _taskPool; }
+    QList<TaskItem> myTasks() const { return _myTasks; }
+    QList<TradeOrder> buyerTrades() const { return _buyerTrades; }
+    QList<TradeOrder> sellerTrades() const { return _sellerTrades; }
+    QList<SkillItem> skills() const { return _skills; }
+    QList<SkillExecution> skillExecutions() const { return _skillExecutions; }
+    QList<CommunityPost> communityPosts() const { return _communityPosts; }
+    QList<NotificationItem> notifications() const { return _notifications; }
+    std::optional<NotificationEmailPreferences> notificationPreferences() const {
+        return _notificationPreferences;
+    }
+    QList<MemberDevice> devices() const { return _devices; }
+    QList<PaymentCollectionMethod> paymentCollectionMethods() const { return _paymentCollectionMethods; }
+    bool paymentMethodsLoaded() const { return _paymentMethodsLoaded; }
+    QList<LeaderboardEntry> leaderboard() const { return _leaderboard; }
+    std::optional<MemberProfile> memberProfile() const { return _memberProfile; }
+    std::optional<SellerQualification> sellerQualification() const { return _sellerQualification; }
+    std::optional<SocialProfile> socialProfile() const { return _socialProfile; }
+    std::optional<InviteInfo> inviteInfo() const { return _inviteInfo; }
+    qint64 unreadNotificationCount() const { return _unreadNotificationCount; }
+
+    // A session and the member record are both present.
+    bool isAuthenticated() const { return _session.has_value() && _account.has_value(); }
+    // The named section ("profile", "community", "skills", "notifications") is loading.
+    bool sectionLoading(const QString &section) const { return _loadingSections.contains(section); }
+    // Buyer and seller trades, one entry per trade id (the seller-side record
+    // wins), largest id first.
+    QList<TradeOrder> allTrades() const;
+    // At least one active QR destination with an uploaded image.
+    bool hasActivePaymentQr() const;
+    // "WINDOWS-<accountId or 0>-<service base URL>": the same member on the same
+    // service always registers the same device.
+    QString deviceFingerprint() const;
+
+    // Display text of an error: an ApiException's message, with its trace id
+    // in full-width parentheses when there is one; the generic failure text
+    // for anything else.
+    static QString messageFor(const std::exception &error);
+    static QString messageFor(std::exception_ptr error);
+
+    // --- Session lifecycle -------------------------------------------------
+    // Restores the stored session; called once at start. Clears `initializing`
+    // and notifies once at the end, whatever happens.
+    QCoro::Task<void> initialize();
+    // Signs in; ignored while a sign-in runs. Any failure leaves nothing behind
+    // (no token, no stored session) and propagates.
+    QCoro::Task<void> login(QString identifier, QString code);
+    QCoro::Task<void> sendEmailOtp(QString email, QString language);
+    // Reloads the core data; ignored while signed out or already refreshing.
+    QCoro::Task<void> refresh();
+    // Signs out locally even when the service cannot be reached.
+    QCoro::Task<void> logout();
+    // Detaches from the service client and closes it; no notification after this.
+    void dispose();
+
+    // The core data load behind refresh(), sign-in, restore and the reload
+    // after actions. Public for benchmarks and tests only: screens call refresh().
+    // Never notifies by itself.
+    QCoro::Task<void> _refreshData();
+
+    // --- Actions (one at a time; key in busyAction) -------------------------
+    QCoro::Task<TradeOrder> claim(qint64 taskId);
+    QCoro::Task<AutoClaimSettings> saveAutoClaimSettings(QString currency, bool enabled,
+                                                         qint64 maxAmountMinor, qint64 maxConcurrentOrders,
+                                                         qint64 minAmountMinor, QStringList taskTypes);
+    QCoro::Task<FundedTask> createAndPublish(CreateTaskInput input);
+    QCoro::Task<void> publishDraft(qint64 taskId);
+    QCoro::Task<void> cancelTask(qint64 taskId);
+    QCoro::Task<TradeOrder> deliver(qint64 tradeId, QString workUrl, QString notes);
+    QCoro::Task<TradeOrder> accept(qint64 tradeId);
+    QCoro::Task<TradeOrder> requestRework(qint64 tradeId, QString reason);
+    QCoro::Task<TradeOrder> dispute(qint64 tradeId, QString reason);
+    QCoro::Task<TradeOrder> confirmPaymentReceipt(qint64 tradeId, qint64 confirmedAmountMinor);
+    QCoro::Task<FundAccount> creditDemo();
+    QCoro::Task<SkillExecution> startSkill(qint64 skillId);
+    QCoro::Task<SkillExecution> completeSkill(qint64 executionId);
+    QCoro::Task<void> likeCommunityPost(qint64 postId);
+    QCoro::Task<CommunityPost> createCommunityPost(QString category, QString title, QString content);
+    QCoro::Task<CommunityComment> createCommunityComment(qint64 postId, QString content);
+    QCoro::Task<void> markNotificationRead(qint64 notificationId);
+    QCoro::Task<NotificationEmailPreferences> saveNotificationPreferences(bool emailEnabled,
+                                                                          QMap<QString, bool> typeEnabled);
+    QCoro::Task<MemberDevice> registerCurrentDevice();
+    QCoro::Task<MemberDevice> heartbeatDevice(MemberDevice device);
+    // Uploads `imageBytes` when given, else uses `qrAssetId`; with neither it
+    // fails with an error that is not an ApiException.
+    QCoro::Task<PaymentCollectionMethod> savePaymentQr(std::optional<QByteArray> imageBytes,
+                                                       QString contentType, QString currency,
+                                                       std::optional<qint64> qrAssetId, QString fileName,
+                                                       QString paymentChannel);
+    QCoro::Task<PaymentCollectionMethod> savePaymentAccount(QString accountHolder, QString accountNumber,
+                                                            std::optional<QString> bankName, QString currency,
+                                                            QString paymentChannel);
+
+    // --- Section loads (one at a time per section) --------------------------
+    QCoro::Task<void> loadProfile();
+    QCoro::Task<void> loadCommunity();
+    QCoro::Task<void> loadSkills();
+    QCoro::Task<void> loadNotifications(bool unreadOnly = false);
+
+    // --- Pass-through queries (no state change) -----------------------------
+    QCoro::Task<ClaimRequirement> claimRequirement(qint64 taskId);
+    QCoro::Task<CursorPage<CommunityComment>> communityComments(qint64 postId);
+    QCoro::Task<QByteArray> paymentCode(qint64 tradeId);
+    QCoro::Task<QByteArray> paymentCollectionQr(qint64 assetId);
+
+    // Sends the interface language to the service when signed in; failures
+    // are swallowed.
+    QCoro::Task<void> updatePreferredLanguage(QString languageCode);
+
+Q_SIGNALS:
+    // The one change notification: something a screen may show has changed.
+    void changed();
+
+private:
+    void notify();
+    void _wire();
+
+    // Fails at once while another action runs; otherwise sets busyAction to
+    // `key`, awaits the operation and clears busyAction on every exit path.
+    template <typename T, typename Operation> QCoro::Task<T> _runAction(QString key, Operation operation);
+    // Returns at once while the section is loading; otherwise marks it as
+    // loading for the duration of the loader.
+    template <typename Loader> QCoro::Task<void> _runSection(QString section, Loader loader);
+    // Reloads the core data after a successful action; a failure is swallowed.
+    QCoro::Task<void> _refreshAfterAction();
+    // Awaits a service call, then the follow-up (a reload) unless the
+    // controller is gone; yields the call's value.
+    template <typename T> QCoro::Task<T> _then(QCoro::Task<T> call, std::function<QCoro::Task<void>()> next);
+    QCoro::Task<void> _handleUnauthorized(ApiException error);
+    QCoro::Task<void> _clearLocalSession();
+
+    // Results may be applied only while the session they were fetched for is
+    // still the current one: every sign-out starts a new epoch.
+    bool _sameSession(quint64 epoch) const { return epoch == _sessionEpoch; }
+
+    Lifetime _lifetime;
+    std::unique_ptr<PlatformApi> _api;
+    std::unique_ptr<SecureSessionStore> _sessionStore;
+
+    bool _initializing = true;
+    bool _authenticating = false;
+    bool _refreshing = false;
+    std::optional<QString> _busyAction;
+    std::optional<LoginSession> _session;
+    std::optional<AccountInfo> _account;
+    std::optional<FundAccount> _fundAccount;
+    std::optional<AutoClaimSettings> _autoClaimSettings;
+    QList<TaskItem> _taskPool;
+    QList<TaskItem> _myTasks;
+    QList<TradeOrder> _buyerTrades;
+    QList<TradeOrder> _sellerTrades;
+    QList<SkillItem> _skills;
+    QList<SkillExecution> _skillExecutions;
+    QList<CommunityPost> _communityPosts;
+    QList<NotificationItem> _notifications;
+    std::optional<NotificationEmailPreferences> _notificationPreferences;
+    QList<MemberDevice> _devices;
+    QList<PaymentCollectionMethod> _paymentCollectionMethods;
+    bool _paymentMethodsLoaded = false;
+    QList<LeaderboardEntry> _leaderboard;
+    std::optional<MemberProfile> _memberProfile;
+    std::optional<SellerQualification> _sellerQualification;
+    std::optional<SocialProfile> _socialProfile;
+    std::optional<InviteInfo> _inviteInfo;
+    qint64 _unreadNotificationCount = 0;
+    // Section name -> number of the load that holds it.
+    QHash<QString, quint64> _loadingSections;
+    quint64 _nextSectionLoad = 1;
+    bool _handlingUnauthorized = false;
+    quint64 _sessionEpoch = 0;
+    bool _disposed = false;
+};
+
+} // namespace quorvel
