@@ -22,6 +22,12 @@ DevServer::DevServer(Options options) {
     _ctx.resetToSeed();
     // Uploads are at most 10 MB; leave room for the multipart framing.
     _http.set_payload_max_length(12 * 1024 * 1024);
+    // cpp-httplib's default also sets SO_REUSEPORT, which lets a second devserver
+    // share the port and split the requests between two states; keep only SO_REUSEADDR.
+    _http.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     installRequestHooks();
     _router = std::make_unique<ApiRouter>(_http, _ctx);
     registerAuthRoutes(*_router);
@@ -78,7 +84,8 @@ void DevServer::installRequestHooks() {
             writeEnvelope(res, 413, codes::payloadTooLarge, "请求体过大", nullptr);
         else if (status == 400)
             writeEnvelope(res, 400, codes::badJson,
-                          "请求格式错误（POST 和 PUT 需要请求体或 Content-Length: 0，curl 可加 -d '{}'）", nullptr);
+                          "请求格式错误（POST 和 PUT 需要请求体或 Content-Length: 0，curl 可加 -d '{}'）",
+                          nullptr);
         else
             writeEnvelope(res, status, status * 100, "请求失败（HTTP " + std::to_string(status) + "）",
                           nullptr);

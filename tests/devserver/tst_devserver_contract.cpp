@@ -1,0 +1,356 @@
+// The devserver's error contract and its development controls, over plain HTTP:
+// every refusal is an envelope with a non-zero code, a message and a trace id;
+// sign-in codes follow their rules; the test controls and the update files work.
+#include "devserver_process.h"
+#include "raw_http.h"
+#include "support/task_runner.h"
+
+#include "data/network/platform_api.h"
+
+#include <QCryptographicHash>
+#include <QSet>
+#include <QTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+using nlohmann::json;
+
+namespace {
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+QByteArray multipart(const QByteArray &boundary, const QByteArray &field, const QByteArray &content) {
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + field +
+           "\"; filename=\"qr.png\"\r\nContent-Type: image/png\r\n\r\n" + content + "\r\n--" + boundary +
+           "--\r\n";
+}
+
+} // namespace
+
+class DevServerContractTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void errorEnvelope_data();
+    void errorEnvelope();
+    void oneTimeCodes();
+    void uploadChecksTheImage();
+    void injectedFailureReachesTheClient();
+    void expiredToken();
+    void updateFiles();
+    void resetRestoresTheSeed();
+    void busyPortIsReported();
+
+private:
+    // Signs a member in over plain HTTP; the token header for later requests.
+    QPair<QByteArray, QByteArray> signIn(const QByteArray &email);
+    Headers authed() const { return {_token, {"Content-Type", "application/json"}}; }
+
+    DevServerProcess _server;
+    std::unique_ptr<RawHttp> _http;
+    QPair<QByteArray, QByteArray> _token;
+    qint64 _ownTask = 0;
+    qint64 _seededTask = 0;
+    QSet<QByteArray> _traceIds;
+};
+
+void DevServerContractTest::initTestCase() {
+    QString error;
+    QVERIFY2(_server.start(&error), qPrintable(error));
+    _http = std::make_unique<RawHttp>(_server.baseUrl());
+    _token = signIn("contract@example.com");
+    QVERIFY(!_token.second.isEmpty());
+    // A published task of this member, for the refusals that need one.
+    RawReply created =
+        _http->send("POST", "/api/v1/tasks",
+                    R"({"type":"AI_VIDEO","title":"Mine","description":"","amountMinor":1000,)"
+                    R"("currency":"VND","deadlineAt":")" +
+                        QDateTime::currentDateTimeUtc().addDays(3).toString(Qt::ISODate).toUtf8() + "\"}",
+                    authed());
+    QCOMPARE(created.status, 200);
+    _ownTask = created.json()["data"]["id"].get<qint64>();
+    RawReply pool = _http->send("GET", "/api/v1/tasks/pool/cursor?size=1", {}, authed());
+    _seededTask = pool.json()["data"]["items"][0]["id"].get<qint64>();
+    QCOMPARE(
+        _http->send("POST", "/api/v1/tasks/" + QString::number(_ownTask) + "/submit", {}, authed()).status,
+        200);
+}
+
+void DevServerContractTest::cleanupTestCase() {
+    QCOMPARE(_server.stop(), 0);
+}
+
+QPair<QByteArray, QByteArray> DevServerContractTest::signIn(const QByteArray &email) {
+    Headers json = {{"Content-Type", "application/json"}};
+    _http->send("POST", "/api/v1/auth/email-otp", R"({"email":")" + email + R"(","language":"en"})", json);
+    RawReply login =
+        _http->send("POST", "/api/v1/auth/login",
+                    R"({"identifier":")" + email + R"(","otpCode":"123456","deviceType":"windows"})", json);
+    auto data = login.json()["data"];
+    if (!data.is_object())
+        return {};
+    return {QByteArray::fromStdString(data["tokenName"].get<std::string>()),
+            "Bearer " + QByteArray::fromStdString(data["tokenValue"].get<std::string>())};
+}
+
+void DevServerContractTest::errorEnvelope_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("withToken");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("code");
+
+    const QByteArray task = R"({"type":"AI_VIDEO","title":"t","amountMinor":5,"currency":"VND",)"
+                            R"("deadlineAt":"2099-01-01T00:00:00"})";
+    QTest::newRow("malformed JSON") << QByteArray("POST") << "/api/v1/tasks" << QByteArray(R"({"type":)")
+                                    << true << 400 << 40000;
+    QTest::newRow("body not an object")
+        << QByteArray("POST") << "/api/v1/tasks" << QByteArray("[1,2]") << true << 400 << 40000;
+    QTest::newRow("amount as text") << QByteArray("POST") << "/api/v1/tasks"
+                                    << QByteArray(task).replace("\"amountMinor\":5", "\"amountMinor\":\"5\"")
+                                    << true << 400 << 40001;
+    QTest::newRow("amount as real") << QByteArray("POST") << "/api/v1/tasks"
+                                    << QByteArray(task).replace("\"amountMinor\":5", "\"amountMinor\":5.5")
+                                    << true << 400 << 40001;
+    QTest::newRow("unknown task type")
+        << QByteArray("POST") << "/api/v1/tasks" << QByteArray(task).replace("AI_VIDEO", "PAINTING") << true
+        << 400 << 40001;
+    QTest::newRow("deadline not a date")
+        << QByteArray("POST") << "/api/v1/tasks" << QByteArray(task).replace("2099-01-01T00:00:00", "soon")
+        << true << 400 << 40001;
+    QTest::newRow("missing field") << QByteArray("POST") << "/api/v1/social/posts" << QByteArray("{}") << true
+                                   << 400 << 40001;
+    QTest::newRow("boolean as text") << QByteArray("PUT") << "/api/v1/notifications/preferences"
+                                     << QByteArray(R"({"emailEnabled":"yes","typeEnabled":{}})") << true
+                                     << 400 << 40001;
+    QTest::newRow("unknown notification type")
+        << QByteArray("PUT") << "/api/v1/notifications/preferences"
+        << QByteArray(R"({"emailEnabled":true,"typeEnabled":{"NOPE":false}})") << true << 400 << 40001;
+    QTest::newRow("unknown task") << QByteArray("GET") << "/api/v1/tasks/999999/claim-requirement"
+                                  << QByteArray() << true << 404 << 40400;
+    QTest::newRow("id beyond 64 bits") << QByteArray("POST") << "/api/v1/tasks/99999999999999999999999/claim"
+                                       << QByteArray() << true << 404 << 40400;
+    QTest::newRow("unknown trade") << QByteArray("POST") << "/api/v1/trades/999999/acceptance" << QByteArray()
+                                   << true << 404 << 40400;
+    QTest::newRow("unknown post") << QByteArray("POST") << "/api/v1/social/posts/999999/likes" << QByteArray()
+                                  << true << 404 << 40400;
+    QTest::newRow("someone else's image")
+        << QByteArray("GET") << "/api/v1/media/assets/900001/content" << QByteArray() << true << 404 << 40400;
+    QTest::newRow("publish twice") << QByteArray("POST") << "/api/v1/tasks/{own}/submit" << QByteArray()
+                                   << true << 409 << 40900;
+    QTest::newRow("claim own task") << QByteArray("POST") << "/api/v1/tasks/{own}/claim" << QByteArray()
+                                    << true << 409 << 40902;
+    QTest::newRow("claim without destination")
+        << QByteArray("POST") << "/api/v1/tasks/{seeded}/claim" << QByteArray() << true << 409 << 40912;
+    QTest::newRow("missing token") << QByteArray("GET") << "/api/v1/auth/me" << QByteArray() << false << 401
+                                   << 40100;
+    QTest::newRow("unknown path") << QByteArray("GET") << "/api/v1/nothing/here" << QByteArray() << true
+                                  << 404 << 40400;
+    QTest::newRow("wrong method") << QByteArray("DELETE") << "/api/v1/tasks/mine" << QByteArray() << true
+                                  << 405 << 40500;
+    QTest::newRow("bad role") << QByteArray("GET") << "/api/v1/trades/mine?role=boss" << QByteArray() << true
+                              << 400 << 40001;
+    QTest::newRow("bad page size") << QByteArray("GET") << "/api/v1/tasks/mine?size=0" << QByteArray() << true
+                                   << 400 << 40001;
+    QTest::newRow("bad cursor") << QByteArray("GET") << "/api/v1/tasks/mine?cursor=abc" << QByteArray()
+                                << true << 400 << 40002;
+    QTest::newRow("upload without multipart")
+        << QByteArray("POST") << "/api/v1/media/assets" << QByteArray("{}") << true << 400 << 40001;
+}
+
+void DevServerContractTest::errorEnvelope() {
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, withToken);
+    QFETCH(int, status);
+    QFETCH(int, code);
+
+    path.replace("{own}", QString::number(_ownTask));
+    path.replace("{seeded}", QString::number(_seededTask));
+    Headers headers = withToken ? authed() : Headers{{"Content-Type", "application/json"}};
+    RawReply reply = _http->send(method, path, body, headers);
+
+    QCOMPARE(reply.status, status);
+    json envelope = reply.json();
+    QVERIFY2(envelope.is_object(), reply.body.constData());
+    QCOMPARE(envelope.value("code", 0), code);
+    QVERIFY(envelope["message"].is_string() && !envelope["message"].get<std::string>().empty());
+    QVERIFY(envelope.contains("data"));
+    QVERIFY(reply.header("Content-Type").startsWith("application/json"));
+    QByteArray trace = reply.header("x-trace-id");
+    QVERIFY(!trace.isEmpty());
+    QVERIFY2(!_traceIds.contains(trace), "trace ids are unique per request");
+    _traceIds.insert(trace);
+}
+
+void DevServerContractTest::oneTimeCodes() {
+    Headers json = {{"Content-Type", "application/json"}};
+    auto send = [&](const QByteArray &email) {
+        return _http->send("POST", "/api/v1/auth/email-otp", R"({"email":")" + email + "\"}", json);
+    };
+    auto login = [&](const QByteArray &email, const QByteArray &code) {
+        RawReply r = _http->send("POST", "/api/v1/auth/login",
+                                 R"({"identifier":")" + email + R"(","otpCode":")" + code + "\"}", json);
+        return r.json().value("code", -1);
+    };
+
+    QCOMPARE(send("not-an-address").json().value("code", 0), 40001);
+    QCOMPARE(login("nobody@example.com", "123456"), 40011); // no code was sent
+
+    // Single use, and a fresh code only after the resend wait while one is unused.
+    QCOMPARE(send("otp@example.com").status, 200);
+    QCOMPARE(send("otp@example.com").json().value("code", 0), 42900);
+    auto shown = _http->control("otp?email=otp@example.com", nullptr);
+    QCOMPARE(QString::fromStdString(shown["code"].get<std::string>()), QString("123456"));
+    QCOMPARE(login("OTP@example.com ", "123456"), 0); // the address is compared trimmed, in lower case
+    QCOMPARE(login("otp@example.com", "123456"), 40011);
+    QCOMPARE(send("otp@example.com").status, 200); // the used code does not hold the next one back
+
+    // Five wrong tries spend the code.
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(login("otp@example.com", "654321"), 40011);
+    QCOMPARE(login("otp@example.com", "654321"), 40012);
+    QCOMPARE(login("otp@example.com", "123456"), 40011);
+
+    // A code lasts ten minutes.
+    _http->control("advance-clock", {{"seconds", 61}});
+    QCOMPARE(send("otp@example.com").status, 200);
+    _http->control("advance-clock", {{"seconds", 601}});
+    QCOMPARE(login("otp@example.com", "123456"), 40011);
+}
+
+void DevServerContractTest::uploadChecksTheImage() {
+    auto upload = [&](const QByteArray &field, const QByteArray &content) {
+        return _http->send("POST", "/api/v1/media/assets", multipart("b0undary", field, content),
+                           {_token, {"Content-Type", "multipart/form-data; boundary=b0undary"}});
+    };
+    RawReply text = upload("file", "just text, named qr.png");
+    QCOMPARE(text.status, 415);
+    QCOMPARE(text.json().value("code", 0), 41500);
+    RawReply otherField = upload("image", "\x89PNG\r\n\x1a\n....");
+    QCOMPARE(otherField.json().value("code", 0), 40001);
+    // The type comes from the bytes: a PNG signature is stored as image/png.
+    RawReply png = upload("file", QByteArray("\x89PNG\r\n\x1a\n....", 12));
+    QCOMPARE(png.status, 200);
+    qint64 id = png.json()["data"]["id"].get<qint64>();
+    RawReply content =
+        _http->send("GET", "/api/v1/media/assets/" + QString::number(id) + "/content", {}, {_token});
+    QCOMPARE(content.header("Content-Type"), QByteArray("image/png"));
+    QCOMPARE(content.body, QByteArray("\x89PNG\r\n\x1a\n....", 12));
+}
+
+void DevServerContractTest::injectedFailureReachesTheClient() {
+    PlatformApi api(_server.baseUrl());
+    LoginSession session;
+    session.accountId = 1;
+    session.tokenName = QString::fromUtf8(_token.first);
+    session.tokenValue = QString::fromUtf8(_token.second.mid(7));
+    api.applySession(session);
+
+    auto armed =
+        _http->control("fail-next", {{"count", 1},
+                                     {"status", 502},
+                                     {"code", 50210},
+                                     {"message", "upstream down, see https://status.quorvel.example/now"}});
+    QVERIFY(armed.is_object());
+    auto failed = runTask(api.fundAccount());
+    auto error = failed.apiError();
+    QVERIFY(error);
+    QCOMPARE(error->statusCode, std::optional<int>(502));
+    QCOMPARE(error->code, std::optional<qint64>(50210));
+    QVERIFY(error->traceId && !error->traceId->isEmpty());
+    QCOMPARE(error->message, QString("upstream down, see 服务端"));
+    // Only the next request failed.
+    QVERIFY(runTask(api.fundAccount()).succeeded());
+}
+
+void DevServerContractTest::expiredToken() {
+    auto token = signIn("expiring@example.com");
+    QCOMPARE(_http->send("GET", "/api/v1/auth/me", {}, {token}).status, 200);
+    auto expired = _http->control("expire-token", {{"email", "expiring@example.com"}});
+    QCOMPARE(expired.value("expired", 0), 1);
+    RawReply reply = _http->send("GET", "/api/v1/auth/me", {}, {token});
+    QCOMPARE(reply.status, 401);
+    QCOMPARE(reply.json().value("code", 0), 40100);
+    // Another member's sign-in is untouched.
+    QCOMPARE(_http->send("GET", "/api/v1/auth/me", {}, {_token}).status, 200);
+}
+
+void DevServerContractTest::updateFiles() {
+    auto manifestOf = [&] { return _http->send("GET", "/downloads/windows-update.json").json(); };
+    auto installer = [&](const json &manifest) {
+        QUrl url(QString::fromStdString(manifest["installer"]["url"].get<std::string>()));
+        return _http->send("GET", url.path() + "?" + url.query());
+    };
+    auto digest = [](const QByteArray &bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    };
+
+    json manifest = manifestOf();
+    QCOMPARE(manifest.value("schemaVersion", 0), 1);
+    QCOMPARE(QString::fromStdString(manifest["version"].get<std::string>()), QString("1.6.0"));
+    QCOMPARE(manifest.value("buildNumber", 0), 18);
+    QVERIFY(manifest["notes"].is_object() && manifest["notes"].contains("fil"));
+    QString url = QString::fromStdString(manifest["installer"]["url"].get<std::string>());
+    QCOMPARE(url, _server.baseUrl() + "/downloads/quorvel-windows-x64-1.6.0.exe?build=18");
+    RawReply file = installer(manifest);
+    QCOMPARE(file.status, 200);
+    QCOMPARE(file.body.size(), manifest["installer"]["bytes"].get<qint64>());
+    QCOMPARE(digest(file.body),
+             QByteArray::fromStdString(manifest["installer"]["sha256"].get<std::string>()));
+
+    // A new release changes name, size and digest together.
+    QVERIFY(_http->control("update", {{"version", "1.7.0"}, {"buildNumber", 19}, {"installerBytes", 4096}})
+                .is_object());
+    manifest = manifestOf();
+    file = installer(manifest);
+    QCOMPARE(file.body.size(), 4096);
+    QCOMPARE(digest(file.body),
+             QByteArray::fromStdString(manifest["installer"]["sha256"].get<std::string>()));
+    QCOMPARE(_http->send("GET", "/downloads/quorvel-windows-x64-1.6.0.exe").status, 404);
+
+    // Faults: a corrupted body, a manifest that lies about the size, a longer body, redirects.
+    _http->control("update", {{"corrupt", true}});
+    QVERIFY(digest(installer(manifest).body) !=
+            QByteArray::fromStdString(manifest["installer"]["sha256"].get<std::string>()));
+    _http->control("update", {{"corrupt", false}, {"manifestBytesDelta", -1}, {"bodyBytesDelta", 1}});
+    QCOMPARE(manifestOf()["installer"]["bytes"].get<qint64>(), 4095);
+    QCOMPARE(installer(manifest).body.size(), 4097);
+    _http->control("update", {{"manifestBytesDelta", 0}, {"bodyBytesDelta", 0}, {"redirect", "installer"}});
+    RawReply moved = installer(manifest);
+    QCOMPARE(moved.status, 302);
+    QVERIFY(!moved.header("Location").isEmpty());
+    _http->control("update", {{"redirect", "manifest"}});
+    QCOMPARE(_http->send("GET", "/downloads/windows-update.json").status, 302);
+    QVERIFY(_http->control("update", {{"redirect", "sideways"}}).is_null());
+    _http->control("update", {{"redirect", "none"}});
+    QCOMPARE(_http->send("GET", "/downloads/windows-update.json").status, 200);
+}
+
+void DevServerContractTest::resetRestoresTheSeed() {
+    QVERIFY(_http->control("reset", json::object()).is_object());
+    // Sessions and members made since the start are gone; the seeded pool is back.
+    QCOMPARE(_http->send("GET", "/api/v1/auth/me", {}, {_token}).status, 401);
+    _token = signIn("contract@example.com");
+    RawReply pool = _http->send("GET", "/api/v1/tasks/pool/cursor?size=50", {}, authed());
+    QCOMPARE(pool.json()["data"]["items"].size(), std::size_t(9));
+    QCOMPARE(_http->send("GET", "/api/v1/tasks/mine", {}, authed()).json()["data"]["items"].size(),
+             std::size_t(0));
+}
+
+void DevServerContractTest::busyPortIsReported() {
+    QUrl base(_server.baseUrl());
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(QUORVEL_DEVSERVER_EXECUTABLE), {"--port", QString::number(base.port())});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(second.readAll().contains("cannot listen"));
+}
+
+QTEST_GUILESS_MAIN(DevServerContractTest)
+#include "tst_devserver_contract.moc"
