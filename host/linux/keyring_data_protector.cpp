@@ -1,6 +1,7 @@
 #include "host/linux/keyring_data_protector.h"
 
 #include <array>
+#include <cstring>
 
 #include <libsecret/secret.h>
 #include <sodium.h>
@@ -51,7 +52,7 @@ Lookup lookupKey(const std::string &name, KeyHolder &out) {
     }
     size_t length = 0;
     const int decoded =
-        sodium_hex2bin(out.key.data(), out.key.size(), hex, strlen(hex), nullptr, &length, nullptr);
+        sodium_hex2bin(out.key.data(), out.key.size(), hex, std::strlen(hex), nullptr, &length, nullptr);
     secret_password_free(hex);
     return decoded == 0 && length == out.key.size() ? Lookup::found : Lookup::notFound;
 }

@@ -21,8 +21,9 @@ DATA_BLOB blobOf(const ByteBuffer &bytes) {
     return blob;
 }
 
+// Parenthesised: windows.h may define a max macro.
 bool fitsInBlob(const ByteBuffer &bytes) {
-    return bytes.size() <= std::numeric_limits<DWORD>::max();
+    return bytes.size() <= (std::numeric_limits<DWORD>::max)();
 }
 
 } // namespace

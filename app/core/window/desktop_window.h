@@ -9,6 +9,7 @@ namespace quorvel {
 // The application's side of the window-control channel: moves, maximizes, minimizes and closes the
 // host's top-level window. Each operation fails (PlatformException, MissingPluginException) when the
 // host answers with an error, does not implement the method, or has no handler on the channel.
+// A call in flight does not need this object any more: it may be destroyed before the reply arrives.
 class DesktopWindow {
 public:
     explicit DesktopWindow(BinaryMessenger *messenger);
