@@ -32,11 +32,6 @@ using namespace quorvel;
 
 namespace {
 
-const AppTheme &theme() {
-    static const AppTheme light = AppTheme::light();
-    return light;
-}
-
 QPushButton *button(const QString &text, const char *variant, const char *icon = nullptr,
                     const QColor &iconColor = QColor()) {
     auto *result = new QPushButton(text);
@@ -49,7 +44,7 @@ QPushButton *button(const QString &text, const char *variant, const char *icon =
 QLabel *label(const QString &text, TextRole role, const QString &tone = QString()) {
     auto *result = new QLabel(text);
     result->setWordWrap(true);
-    theme().applyTextStyle(result, role, tone);
+    AppTheme::current().applyTextStyle(result, role, tone);
     return result;
 }
 
@@ -84,7 +79,7 @@ class GalleryTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        theme().install(*qApp);
+        AppTheme::current().install(*qApp);
         const QByteArray buildDir = qgetenv("QUORVEL_BUILD_DIR");
         _folder = QDir(buildDir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(buildDir))
                       .filePath(QStringLiteral("gallery"));
@@ -109,7 +104,7 @@ private Q_SLOTS:
             auto *header = new PageHeader(
                 t("workbench") + QStringLiteral("  ·  ") + t("liveData"), t("workbenchTitle"),
                 t("workbenchSubtitle"),
-                button(t("refresh"), "outlined", icons::refresh, theme().color(ColorRole::text)));
+                button(t("refresh"), "outlined", icons::refresh, AppTheme::current().color(ColorRole::text)));
             save(page(header, width), QStringLiteral("page-header-%1-%2").arg(width).arg(tag));
         }
 
@@ -118,16 +113,17 @@ private Q_SLOTS:
             auto *content = new QWidget;
             auto *column = new QVBoxLayout(content);
             column->setSpacing(18);
-            column->addWidget(
-                new SectionHeading(t("recommended"), QStringLiteral("5 ") + t("matching"),
-                                   new AppBadge(t("autoClaimOn"), theme().color(ColorRole::success),
-                                                QColor(0xE9F8F2), QLatin1String(icons::bolt))));
+            column->addWidget(new SectionHeading(t("recommended"), QStringLiteral("5 ") + t("matching"),
+                                                 new AppBadge(t("autoClaimOn"),
+                                                              AppTheme::current().color(ColorRole::success),
+                                                              QColor(0xE9F8F2), QLatin1String(icons::bolt))));
             column->addWidget(new SectionHeading(t("leaderboard")));
             auto *badges = new QWidget;
             auto *flow = new FlowLayout(badges, 8, 8);
             flow->addWidget(new AppBadge(t("ownTask")));
-            flow->addWidget(new AppBadge(QStringLiteral("PUBLISHED"), theme().color(ColorRole::success),
-                                         QColor(0xE9F8F2), QLatin1String(icons::globe)));
+            flow->addWidget(new AppBadge(QStringLiteral("PUBLISHED"),
+                                         AppTheme::current().color(ColorRole::success), QColor(0xE9F8F2),
+                                         QLatin1String(icons::globe)));
             for (const char *status : {"CLAIMED", "DELIVERED", "REWORK_REQUIRED", "COMPLETED", "DISPUTED"}) {
                 const TradeAppearance look = tradeAppearance(QLatin1String(status));
                 flow->addWidget(new AppBadge(tradeStatusLabel(strings, QLatin1String(status)), look.color,
@@ -179,9 +175,10 @@ private Q_SLOTS:
             auto *row = new QWidget;
             auto *flow = new FlowLayout(row, 10, 10);
             flow->addWidget(button(t("claimTask"), "filled", icons::arrowForward));
-            flow->addWidget(button(t("refresh"), "outlined", icons::refresh, theme().color(ColorRole::text)));
             flow->addWidget(
-                button(t("raiseDispute"), "text", icons::gavel, theme().color(ColorRole::accent)));
+                button(t("refresh"), "outlined", icons::refresh, AppTheme::current().color(ColorRole::text)));
+            flow->addWidget(button(t("raiseDispute"), "text", icons::gavel,
+                                   AppTheme::current().color(ColorRole::accent)));
             auto *success = button(t("confirmPaymentReceived"), "filled", icons::payments);
             success->setProperty("tone", "success");
             flow->addWidget(success);

@@ -10,6 +10,8 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
+#include "image_checks.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -395,12 +397,8 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(0, 0).alpha() < 255 ||
                      image.pixelColor(0, 0).rgb() != QColor(0xE9F8F2).rgb(),
                  true);
-        bool foundText = false;
-        for (int x = badge.textLeft(); x < image.width() && !foundText; ++x) {
-            for (int y = 0; y < image.height() && !foundText; ++y)
-                foundText = image.pixelColor(x, y).rgb() == QColor(0x17A673).rgb();
-        }
-        QVERIFY(foundText);
+        QVERIFY(test::containsColor(image, QColor(0x17A673),
+                                    QRect(badge.textLeft(), 0, image.width(), image.height())));
     }
 
     void sectionHeadingParts() {

@@ -7,26 +7,18 @@
 #include "core/localization/app_strings.h"
 #include "core/theme/app_theme.h"
 
+#include "image_checks.h"
 #include <QAction>
+
 #include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace quorvel;
+using quorvel::test::containsColor;
 
 namespace {
-
-bool containsColor(const QImage &image, const QColor &color) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (pixel.alpha() > 200 && pixel.rgb() == color.rgb())
-                return true;
-        }
-    }
-    return false;
-}
 
 const QColor accent(0x5B5CE2);
 const QColor grey(0x9299A8);

@@ -5,6 +5,8 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
+#include "image_checks.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -72,12 +74,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(box.left() + 12, box.center().y()).rgba(), background);
         QCOMPARE(bar->label()->palette().color(QPalette::WindowText).rgba(), foreground);
         // The text is drawn in the foreground colour somewhere on the bar.
-        bool textDrawn = false;
-        for (int x = box.left(); x <= box.right() && !textDrawn; ++x) {
-            for (int y = box.top(); y <= box.bottom() && !textDrawn; ++y)
-                textDrawn = image.pixelColor(x, y).rgb() == QColor::fromRgba(foreground).rgb();
-        }
-        QVERIFY(textDrawn);
+        QVERIFY(test::containsColor(image, QColor::fromRgba(foreground), box));
     }
 
     // A long message wraps inside the bar rather than being cut.

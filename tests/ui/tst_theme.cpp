@@ -6,6 +6,8 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
+#include "image_checks.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,24 +17,13 @@
 #include <QVBoxLayout>
 
 using namespace quorvel;
+using quorvel::test::containsColor;
 
 namespace {
 
 // The colour at a point of a widget as rendered.
 QColor renderedAt(QWidget *widget, const QPoint &point) {
     return widget->grab().toImage().pixelColor(point);
-}
-
-// True when some fully opaque-ish pixel of the image has `color`'s RGB.
-bool containsColor(const QImage &image, const QColor &color) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (pixel.alpha() > 200 && pixel.rgb() == color.rgb())
-                return true;
-        }
-    }
-    return false;
 }
 
 } // namespace

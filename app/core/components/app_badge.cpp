@@ -11,19 +11,10 @@
 
 namespace quorvel {
 
-namespace {
-
-const AppTheme &theme() {
-    static const AppTheme light = AppTheme::light();
-    return light;
-}
-
-} // namespace
-
 AppBadge::AppBadge(const QString &text, const QColor &foreground, const QColor &background,
                    const QString &icon, QWidget *parent)
     : QWidget(parent), _text(text), _icon(icon) {
-    setFont(theme().font(TextRole::badge));
+    setFont(AppTheme::current().font(TextRole::badge));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setColors(foreground, background);
     setAccessibleName(text);
@@ -38,8 +29,8 @@ void AppBadge::setText(const QString &text) {
 }
 
 void AppBadge::setColors(const QColor &foreground, const QColor &background) {
-    _foreground = foreground.isValid() ? foreground : theme().color(ColorRole::accent);
-    _background = background.isValid() ? background : theme().color(ColorRole::accentSoft);
+    _foreground = foreground.isValid() ? foreground : AppTheme::current().color(ColorRole::accent);
+    _background = background.isValid() ? background : AppTheme::current().color(ColorRole::accentSoft);
     update();
 }
 
@@ -66,7 +57,7 @@ void AppBadge::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = rect();
-    const qreal radius = std::min<qreal>(theme().shapes().badgeRadius, box.height() / 2);
+    const qreal radius = std::min<qreal>(AppTheme::current().shapes().badgeRadius, box.height() / 2);
     QPainterPath pill;
     pill.addRoundedRect(box, radius, radius);
     painter.fillPath(pill, _background);

@@ -22,11 +22,6 @@ constexpr int arrowSize = 18;
 constexpr int sidePadding = 8;
 constexpr int gap = 6;
 
-const AppTheme &theme() {
-    static const AppTheme light = AppTheme::light();
-    return light;
-}
-
 } // namespace
 
 AppLocaleMenu::AppLocaleMenu(const QLocale &locale, bool showLabel, QWidget *parent)
@@ -35,7 +30,7 @@ AppLocaleMenu::AppLocaleMenu(const QLocale &locale, bool showLabel, QWidget *par
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFont(theme().font(TextRole::labelLarge));
+    setFont(AppTheme::current().font(TextRole::labelLarge));
 
     _menu->setObjectName(QStringLiteral("top-locale-menu"));
     // Rounded corners need a see-through window around the painted menu.
@@ -68,8 +63,10 @@ void AppLocaleMenu::refresh() {
     setAccessibleDescription(AppStrings::localeNativeName(_locale));
 
     const QString current = AppStrings::languageSubtagOf(_locale);
-    const QIcon check = AppIcons::icon(QLatin1String(icons::check), theme().color(ColorRole::accent));
-    const QIcon globe = AppIcons::icon(QLatin1String(icons::globe), theme().color(ColorRole::hint));
+    const QIcon check =
+        AppIcons::icon(QLatin1String(icons::check), AppTheme::current().color(ColorRole::accent));
+    const QIcon globe =
+        AppIcons::icon(QLatin1String(icons::globe), AppTheme::current().color(ColorRole::hint));
     const QList<QLocale> locales = AppStrings::supportedLocales();
     for (qsizetype i = 0; i < _entries.size(); ++i) {
         const bool isCurrent = AppStrings::languageSubtagOf(locales.at(i)) == current;
@@ -107,7 +104,7 @@ QSize AppLocaleMenu::sizeHint() const {
 void AppLocaleMenu::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor text = theme().color(ColorRole::text);
+    const QColor text = AppTheme::current().color(ColorRole::text);
     if (_hovered || isDown() || _menu->isVisible()) {
         QColor fill = text;
         fill.setAlphaF(isDown() || _menu->isVisible() ? 0.09f : 0.05f);
@@ -116,7 +113,7 @@ void AppLocaleMenu::paintEvent(QPaintEvent *) {
         painter.fillPath(path, fill);
     }
     const qreal ratio = devicePixelRatioF();
-    const QColor iconColor = isEnabled() ? text : theme().color(ColorRole::hint);
+    const QColor iconColor = isEnabled() ? text : AppTheme::current().color(ColorRole::hint);
     int x = sidePadding;
     painter.drawPixmap(x, (height() - globeSize) / 2,
                        AppIcons::pixmap(QLatin1String(icons::globe), iconColor, globeSize, ratio));
@@ -131,8 +128,8 @@ void AppLocaleMenu::paintEvent(QPaintEvent *) {
     painter.drawText(QRect(x, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, name);
     x += textWidth + gap / 2;
     painter.drawPixmap(x, (height() - arrowSize) / 2,
-                       AppIcons::pixmap(QLatin1String(icons::arrowDown), theme().color(ColorRole::mutedText),
-                                        arrowSize, ratio));
+                       AppIcons::pixmap(QLatin1String(icons::arrowDown),
+                                        AppTheme::current().color(ColorRole::mutedText), arrowSize, ratio));
 }
 
 void AppLocaleMenu::enterEvent(QEnterEvent *event) {

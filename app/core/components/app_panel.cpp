@@ -11,7 +11,7 @@ namespace quorvel {
 
 AppPanel::AppPanel(QWidget *content, int padding, const QColor &background, QWidget *parent)
     : QWidget(parent), _layout(new QVBoxLayout(this)), _padding(std::max(0, padding)),
-      _background(background.isValid() ? background : AppTheme::light().color(ColorRole::surface)),
+      _background(background.isValid() ? background : AppTheme::current().color(ColorRole::surface)),
       _shadow(new SoftShadow(this, ShadowSpec::panel())) {
     _layout->setContentsMargins(_padding, _padding, _padding, _padding);
     _layout->setSpacing(0);
@@ -38,7 +38,7 @@ void AppPanel::setBackground(const QColor &background) {
 }
 
 void AppPanel::paintEvent(QPaintEvent *) {
-    const AppTheme theme = AppTheme::light();
+    const AppTheme &theme = AppTheme::current();
     const qreal radius = theme.shapes().panelRadius;
     QColor border = theme.color(ColorRole::border);
     border.setAlphaF(0.85f);

@@ -7,15 +7,10 @@
 namespace quorvel {
 
 ColumnGridLayout::ColumnGridLayout(QList<ColumnBreakpoint> breakpoints, int fallbackColumns, QWidget *parent)
-    : QLayout(parent), _breakpoints(std::move(breakpoints)), _fallbackColumns(std::max(1, fallbackColumns)) {
+    : ArrangedLayout(parent), _breakpoints(std::move(breakpoints)),
+      _fallbackColumns(std::max(1, fallbackColumns)) {
     std::sort(_breakpoints.begin(), _breakpoints.end(),
               [](const ColumnBreakpoint &a, const ColumnBreakpoint &b) { return a.minWidth > b.minWidth; });
-    setContentsMargins(0, 0, 0, 0);
-}
-
-ColumnGridLayout::~ColumnGridLayout() {
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
 }
 
 int ColumnGridLayout::columnsFor(int width, const QList<ColumnBreakpoint> &breakpoints, int fallbackColumns) {
@@ -60,67 +55,20 @@ void ColumnGridLayout::setEqualRowHeights(bool equal) {
     invalidate();
 }
 
-void ColumnGridLayout::addItem(QLayoutItem *item) {
-    _items.append(item);
-    invalidate();
-}
-
-int ColumnGridLayout::count() const {
-    return int(_items.size());
-}
-
-QLayoutItem *ColumnGridLayout::itemAt(int index) const {
-    return index >= 0 && index < _items.size() ? _items.at(index) : nullptr;
-}
-
-QLayoutItem *ColumnGridLayout::takeAt(int index) {
-    if (index < 0 || index >= _items.size())
-        return nullptr;
-    QLayoutItem *item = _items.takeAt(index);
-    invalidate();
-    return item;
-}
-
-void ColumnGridLayout::invalidate() {
-    _cachedWidth = -1;
-    QLayout::invalidate();
-}
-
 QSize ColumnGridLayout::sizeHint() const {
     int width = 0;
     int height = 0;
-    for (const QLayoutItem *item : _items) {
+    for (const QLayoutItem *item : items()) {
         width = std::max(width, item->sizeHint().width());
         height = std::max(height, item->sizeHint().height());
     }
-    const QMargins margins = contentsMargins();
-    return QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
-}
-
-QSize ColumnGridLayout::minimumSize() const {
-    int width = 0;
-    for (const QLayoutItem *item : _items)
-        width = std::max(width, item->minimumSize().width());
-    const QMargins margins = contentsMargins();
-    return QSize(width + margins.left() + margins.right(), 0);
-}
-
-int ColumnGridLayout::heightForWidth(int width) const {
-    if (width != _cachedWidth) {
-        const QMargins margins = contentsMargins();
-        _cachedHeight = arrange(QRect(0, 0, width - margins.left() - margins.right(), 0), false) +
-                        margins.top() + margins.bottom();
-        _cachedWidth = width;
-    }
-    return _cachedHeight;
+    return withMargins(QSize(width, height));
 }
 
 void ColumnGridLayout::setGeometry(const QRect &rect) {
-    QLayout::setGeometry(rect);
-    const QRect area = rect.marginsRemoved(contentsMargins());
     const int before = _columns;
-    _columns = columnsFor(area.width(), _breakpoints, _fallbackColumns);
-    arrange(area, true);
+    _columns = columnsFor(rect.marginsRemoved(contentsMargins()).width(), _breakpoints, _fallbackColumns);
+    ArrangedLayout::setGeometry(rect);
     if (before != _columns)
         Q_EMIT columnsChanged(_columns);
 }
@@ -128,7 +76,7 @@ void ColumnGridLayout::setGeometry(const QRect &rect) {
 int ColumnGridLayout::arrange(const QRect &area, bool apply) const {
     const int columns = columnsFor(area.width(), _breakpoints, _fallbackColumns);
     QList<QLayoutItem *> visible;
-    for (QLayoutItem *item : _items) {
+    for (QLayoutItem *item : items()) {
         if (!item->isEmpty())
             visible.append(item);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "core/components/arranged_layout.h"
 
 namespace quorvel {
 
@@ -20,11 +19,10 @@ struct ColumnBreakpoint {
 //
 //     auto *grid = new ColumnGridLayout({{920, 3}, {600, 2}}, 1, container);
 //     grid->setSpacing(14);
-class ColumnGridLayout : public QLayout {
+class ColumnGridLayout : public ArrangedLayout {
     Q_OBJECT
 public:
     ColumnGridLayout(QList<ColumnBreakpoint> breakpoints, int fallbackColumns, QWidget *parent = nullptr);
-    ~ColumnGridLayout() override;
 
     static int columnsFor(int width, const QList<ColumnBreakpoint> &breakpoints, int fallbackColumns);
     // The left edge and width of column `column` of `columns` in `width` with `gap`.
@@ -38,33 +36,23 @@ public:
     // The column count chosen at the last geometry.
     int columns() const { return _columns; }
 
-    void addItem(QLayoutItem *item) override;
-    int count() const override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
     QSize sizeHint() const override;
-    QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
-    void invalidate() override;
 
 Q_SIGNALS:
     void columnsChanged(int columns);
 
-private:
-    int arrange(const QRect &area, bool apply) const;
+protected:
+    int arrange(const QRect &area, bool apply) const override;
 
-    QList<QLayoutItem *> _items;
+private:
     QList<ColumnBreakpoint> _breakpoints;
     int _fallbackColumns;
     int _horizontalSpacing = 12;
     int _verticalSpacing = 12;
     bool _equalRowHeights = true;
     int _columns = 0;
-    mutable int _cachedWidth = -1;
-    mutable int _cachedHeight = 0;
 };
 
 } // namespace quorvel

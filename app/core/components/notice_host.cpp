@@ -19,20 +19,16 @@ const QString hostName = QStringLiteral("quorvel-notice-host");
 constexpr int barRadius = 10;
 constexpr int iconSize = 20;
 
-const AppTheme &theme() {
-    static const AppTheme light = AppTheme::light();
-    return light;
-}
-
 } // namespace
 
 NoticeStyle NoticeStyle::error() {
-    return {theme().color(ColorRole::error), Qt::white, QString(), true, QStringLiteral("error")};
+    return {AppTheme::current().color(ColorRole::error), Qt::white, QString(), true, QStringLiteral("error")};
 }
 
 NoticeStyle NoticeStyle::success() {
-    return {theme().color(ColorRole::inverseSurface), theme().color(ColorRole::onInverseSurface), QString(),
-            true, QStringLiteral("success")};
+    return {AppTheme::current().color(ColorRole::inverseSurface),
+            AppTheme::current().color(ColorRole::onInverseSurface), QString(), true,
+            QStringLiteral("success")};
 }
 
 NoticeStyle NoticeStyle::plain() {
@@ -52,7 +48,7 @@ NoticeBar::NoticeBar(const QString &text, const NoticeStyle &style, QWidget *are
     _label->setObjectName(QStringLiteral("notice-text"));
     _label->setWordWrap(true);
     _label->setTextFormat(Qt::PlainText);
-    _label->setFont(theme().font(TextRole::bodyMedium));
+    _label->setFont(AppTheme::current().font(TextRole::bodyMedium));
     QPalette palette = _label->palette();
     palette.setColor(QPalette::WindowText, style.foreground);
     _label->setPalette(palette);

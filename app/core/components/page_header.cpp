@@ -16,7 +16,7 @@ QLabel *headerLabel(const QString &text, TextRole role, const QString &tone, con
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    AppTheme::light().applyTextStyle(label, role, tone);
+    AppTheme::current().applyTextStyle(label, role, tone);
     return label;
 }
 

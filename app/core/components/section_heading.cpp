@@ -14,7 +14,7 @@ SectionHeading::SectionHeading(const QString &title, const QString &subtitle, Ap
     : QWidget(parent), _title(new QLabel(title)), _subtitle(new QLabel(subtitle)),
       _row(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("section-heading"));
-    const AppTheme theme = AppTheme::light();
+    const AppTheme &theme = AppTheme::current();
     _title->setObjectName(QStringLiteral("section-heading-title"));
     _title->setWordWrap(true);
     _title->setTextFormat(Qt::PlainText);

@@ -6,14 +6,7 @@
 
 namespace quorvel {
 
-SplitLayout::SplitLayout(int threshold, QWidget *parent) : QLayout(parent), _threshold(threshold) {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-SplitLayout::~SplitLayout() {
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
+SplitLayout::SplitLayout(int threshold, QWidget *parent) : ArrangedLayout(parent), _threshold(threshold) {}
 
 void SplitLayout::setThreshold(int threshold) {
     _threshold = threshold;
@@ -60,77 +53,24 @@ void SplitLayout::setHiddenWhenStacked(int index) {
     invalidate();
 }
 
-void SplitLayout::addItem(QLayoutItem *item) {
-    // Only two children take part; a third is kept but never placed.
-    _items.append(item);
-    invalidate();
-}
-
-int SplitLayout::count() const {
-    return int(_items.size());
-}
-
-QLayoutItem *SplitLayout::itemAt(int index) const {
-    return index >= 0 && index < _items.size() ? _items.at(index) : nullptr;
-}
-
-QLayoutItem *SplitLayout::takeAt(int index) {
-    if (index < 0 || index >= _items.size())
-        return nullptr;
-    QLayoutItem *item = _items.takeAt(index);
-    invalidate();
-    return item;
-}
-
-void SplitLayout::invalidate() {
-    _cachedWidth = -1;
-    QLayout::invalidate();
-}
-
-Qt::Orientations SplitLayout::expandingDirections() const {
-    return Qt::Horizontal;
-}
-
 QSize SplitLayout::sizeHint() const {
     int width = 0;
     int height = 0;
     for (int i = 0; i < std::min<int>(2, count()); ++i) {
-        const QSize hint = _items.at(i)->sizeHint();
+        const QSize hint = itemAt(i)->sizeHint();
         const int itemWidth = (i == 1 && _secondWidth >= 0) ? _secondWidth : hint.width();
         width += itemWidth + (i == 1 ? _rowSpacing : 0);
         height = std::max(height, hint.height());
     }
-    const QMargins margins = contentsMargins();
-    return QSize(std::max(width, _threshold), height) +
-           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-}
-
-QSize SplitLayout::minimumSize() const {
-    int width = 0;
-    for (int i = 0; i < std::min<int>(2, count()); ++i)
-        width = std::max(width, _items.at(i)->minimumSize().width());
-    const QMargins margins = contentsMargins();
-    return QSize(width + margins.left() + margins.right(), 0);
-}
-
-int SplitLayout::heightForWidth(int width) const {
-    if (width != _cachedWidth) {
-        const QMargins margins = contentsMargins();
-        const QRect area(0, 0, width - margins.left() - margins.right(), 0);
-        _cachedHeight = arrange(area, false) + margins.top() + margins.bottom();
-        _cachedWidth = width;
-    }
-    return _cachedHeight;
+    return withMargins(QSize(std::max(width, _threshold), height));
 }
 
 void SplitLayout::setGeometry(const QRect &rect) {
-    QLayout::setGeometry(rect);
     const bool wasSideBySide = _sideBySide;
-    const QRect area = rect.marginsRemoved(contentsMargins());
-    _sideBySide = sideBySideAt(area.width(), _threshold);
+    _sideBySide = sideBySideAt(rect.marginsRemoved(contentsMargins()).width(), _threshold);
     if (QWidget *managed = hiddenWhenStackedWidget())
         managed->setVisible(_sideBySide);
-    arrange(area, true);
+    ArrangedLayout::setGeometry(rect);
     if (wasSideBySide != _sideBySide)
         Q_EMIT arrangementChanged(_sideBySide);
 }
@@ -138,13 +78,13 @@ void SplitLayout::setGeometry(const QRect &rect) {
 QWidget *SplitLayout::hiddenWhenStackedWidget() const {
     if (_hiddenWhenStacked < 0 || _hiddenWhenStacked > 1 || _hiddenWhenStacked >= count())
         return nullptr;
-    return _items.at(_hiddenWhenStacked)->widget();
+    return itemAt(_hiddenWhenStacked)->widget();
 }
 
 int SplitLayout::arrange(const QRect &area, bool apply) const {
     const bool row = sideBySideAt(area.width(), _threshold);
-    QLayoutItem *first = count() > 0 ? _items.at(0) : nullptr;
-    QLayoutItem *second = count() > 1 ? _items.at(1) : nullptr;
+    QLayoutItem *first = itemAt(0);
+    QLayoutItem *second = itemAt(1);
     // A child hidden by the caller takes no room; the one this layout hides
     // while stacked takes part side by side whatever its current visibility.
     const QWidget *managed = hiddenWhenStackedWidget();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "core/components/arranged_layout.h"
 
 namespace quorvel {
 
@@ -22,11 +21,10 @@ namespace quorvel {
 //     split->setSecondWidth(310);
 //     split->setRowSpacing(20);
 //     split->setStackSpacing(12);
-class SplitLayout : public QLayout {
+class SplitLayout : public ArrangedLayout {
     Q_OBJECT
 public:
     explicit SplitLayout(int threshold, QWidget *parent = nullptr);
-    ~SplitLayout() override;
 
     static bool sideBySideAt(int width, int threshold) { return width >= threshold; }
 
@@ -48,28 +46,20 @@ public:
     // The arrangement chosen at the last geometry.
     bool isSideBySide() const { return _sideBySide; }
 
-    void addItem(QLayoutItem *item) override;
-    int count() const override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
     QSize sizeHint() const override;
-    QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    Qt::Orientations expandingDirections() const override;
-    void invalidate() override;
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
 
 Q_SIGNALS:
     // Emitted when a new geometry switches between the two arrangements.
     void arrangementChanged(bool sideBySide);
 
+protected:
+    int arrange(const QRect &area, bool apply) const override;
+
 private:
-    // Places the children inside `area` (when `apply`) and gives the height used.
-    int arrange(const QRect &area, bool apply) const;
     QWidget *hiddenWhenStackedWidget() const;
 
-    QList<QLayoutItem *> _items;
     int _threshold;
     int _rowSpacing = 16;
     int _stackSpacing = 16;
@@ -80,8 +70,6 @@ private:
     bool _secondAbove = false;
     int _hiddenWhenStacked = -1;
     bool _sideBySide = false;
-    mutable int _cachedWidth = -1;
-    mutable int _cachedHeight = 0;
 };
 
 } // namespace quorvel

@@ -24,6 +24,11 @@ AppTheme AppTheme::light() {
     return theme;
 }
 
+const AppTheme &AppTheme::current() {
+    static const AppTheme theme = light();
+    return theme;
+}
+
 QColor AppTheme::color(ColorRole role) const {
     switch (role) {
     case ColorRole::accent:

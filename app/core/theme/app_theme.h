@@ -80,6 +80,8 @@ struct ControlShapes {
 class AppTheme {
 public:
     static AppTheme light();
+    // The application's one theme (the light one), made once, for painting code.
+    static const AppTheme &current();
 
     QColor color(ColorRole role) const;
     TextStyle textStyle(TextRole role) const;
