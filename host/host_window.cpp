@@ -1,0 +1,79 @@
+#include "host/host_window.h"
+
+#include "host/edge_resize_filter.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#ifdef Q_OS_WIN
+#include "host/win/window_frame.h"
+#endif
+
+namespace quorvel {
+
+HostWindow::HostWindow(const QString &title) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setWindowTitle(title);
+    setObjectName(QStringLiteral("quorvel-host-window"));
+    setGeometry(QRect(initialOrigin, initialSize));
+#ifndef Q_OS_WIN
+    // On Windows the minimum comes from WM_GETMINMAXINFO in physical pixels.
+    setMinimumSize(minimumWindowSize);
+#endif
+
+    _view = new QWidget(this);
+    _view->setObjectName(QStringLiteral("quorvel-view"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_view);
+    auto *viewLayout = new QVBoxLayout(_view);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->setSpacing(0);
+
+    // The native window exists from here on (still hidden), so the platform parts can style it.
+    create();
+#ifdef Q_OS_WIN
+    const auto handle = reinterpret_cast<HWND>(winId());
+    win::applyFrameStyles(handle);
+    win::applyWindowTheme(handle);
+#else
+    if (QWindow *window = windowHandle())
+        _edgeResize = new EdgeResizeFilter(window);
+#endif
+}
+
+HostWindow::~HostWindow() = default;
+
+void HostWindow::showAfterFirstFrame() {
+    if (!_firstFrameDrawn) {
+        // Lay the content out at the window's size and draw it once, so that fonts, icons and
+        // style are ready and the first frame on screen is the application's, never a blank one.
+        ensurePolished();
+        if (QLayout *top = layout())
+            top->activate();
+        const qreal ratio = devicePixelRatioF();
+        QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(ratio);
+        render(&frame);
+        _firstFrameDrawn = true;
+    }
+    show();
+}
+
+#ifdef Q_OS_WIN
+bool HostWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result) {
+    if (eventType == "windows_generic_MSG") {
+        const auto *msg = static_cast<const MSG *>(message);
+        LRESULT answer = 0;
+        if (win::handleFrameMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam, &answer)) {
+            *result = answer;
+            return true;
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+#endif
+
+} // namespace quorvel

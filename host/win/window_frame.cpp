@@ -1,0 +1,135 @@
+#include "window_frame.h"
+
+#include <dwmapi.h>
+#include <windowsx.h>
+
+#include <cwchar>
+
+namespace quorvel::win {
+
+namespace {
+
+// Attribute numbers of the desktop window manager; older SDK headers lack their names.
+constexpr DWORD immersiveDarkModeAttribute = 20;
+constexpr DWORD windowCornerPreferenceAttribute = 33;
+constexpr DWORD roundCorners = 2;
+constexpr int resizeBorderLogical = 8;
+
+UINT dpiOf(HWND window) {
+    const UINT dpi = ::GetDpiForWindow(window);
+    return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
+}
+
+// Width of the invisible sizing frame that Windows keeps around a maximized window.
+int frameThickness(HWND window) {
+    const UINT dpi = dpiOf(window);
+    return ::GetSystemMetricsForDpi(SM_CXSIZEFRAME, dpi) + ::GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
+}
+
+LRESULT hitTest(HWND window, LPARAM lParam) {
+    if (::IsZoomed(window)) {
+        return HTCLIENT;
+    }
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    const int border =
+        ::MulDiv(resizeBorderLogical, static_cast<int>(dpiOf(window)), USER_DEFAULT_SCREEN_DPI);
+    const bool left = x < rect.left + border;
+    const bool right = x >= rect.right - border;
+    const bool top = y < rect.top + border;
+    const bool bottom = y >= rect.bottom - border;
+    if (top && left)
+        return HTTOPLEFT;
+    if (top && right)
+        return HTTOPRIGHT;
+    if (bottom && left)
+        return HTBOTTOMLEFT;
+    if (bottom && right)
+        return HTBOTTOMRIGHT;
+    if (left)
+        return HTLEFT;
+    if (right)
+        return HTRIGHT;
+    if (top)
+        return HTTOP;
+    if (bottom)
+        return HTBOTTOM;
+    return HTCLIENT;
+}
+
+} // namespace
+
+void applyFrameStyles(HWND window) {
+    const LONG_PTR style = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
+                           (::GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE);
+    ::SetWindowLongPtrW(window, GWL_STYLE, style);
+    ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<DWORD> readAppsUseLightTheme() {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    const LSTATUS status = ::RegGetValueW(
+        HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+        L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+    if (status != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void applyWindowTheme(HWND window) {
+    if (const std::optional<DWORD> light = readAppsUseLightTheme()) {
+        const BOOL dark = *light == 0 ? TRUE : FALSE;
+        ::DwmSetWindowAttribute(window, immersiveDarkModeAttribute, &dark, sizeof(dark));
+    }
+    const DWORD corners = roundCorners;
+    ::DwmSetWindowAttribute(window, windowCornerPreferenceAttribute, &corners, sizeof(corners));
+}
+
+bool handleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result) {
+    switch (message) {
+    case WM_GETMINMAXINFO: {
+        auto *info = reinterpret_cast<MINMAXINFO *>(lParam);
+        info->ptMinTrackSize.x = minimumTrackWidth;
+        info->ptMinTrackSize.y = minimumTrackHeight;
+        *result = 0;
+        return true;
+    }
+    case WM_NCCALCSIZE:
+        if (wParam == TRUE) {
+            // The client area covers the whole window; a maximized window is inset by the frame
+            // Windows pushes off-screen, so no content is cut off.
+            if (::IsZoomed(window)) {
+                auto *params = reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam);
+                const int inset = frameThickness(window);
+                params->rgrc[0].left += inset;
+                params->rgrc[0].top += inset;
+                params->rgrc[0].right -= inset;
+                params->rgrc[0].bottom -= inset;
+            }
+            *result = 0;
+            return true;
+        }
+        return false;
+    case WM_NCHITTEST:
+        *result = hitTest(window, lParam);
+        return true;
+    case WM_SETTINGCHANGE:
+        if (lParam != 0 &&
+            std::wcscmp(reinterpret_cast<const wchar_t *>(lParam), L"ImmersiveColorSet") == 0) {
+            applyWindowTheme(window);
+        }
+        return false;
+    case WM_DWMCOLORIZATIONCOLORCHANGED:
+        applyWindowTheme(window);
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace quorvel::win
