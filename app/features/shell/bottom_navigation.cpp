@@ -1,0 +1,110 @@
+#include "features/shell/bottom_navigation.h"
+
+#include "core/localization/app_strings.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/shell/navigation_items.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace quorvel {
+
+BottomDestination::BottomDestination(int section, QWidget *parent)
+    : QAbstractButton(parent), _section(section) {
+    setObjectName(QStringLiteral("bottom-nav-%1").arg(section));
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void BottomDestination::setContent(const QString &label, const QString &icon, const QString &selectedIcon) {
+    if (text() != label) {
+        setText(label);
+        setAccessibleName(label);
+    }
+    _icon = icon;
+    _selectedIcon = selectedIcon;
+    update();
+}
+
+void BottomDestination::setHighlighted(bool highlighted) {
+    if (_highlighted == highlighted)
+        return;
+    _highlighted = highlighted;
+    update();
+}
+
+QSize BottomDestination::sizeHint() const {
+    return {96, BottomNavigation::barHeight};
+}
+
+void BottomDestination::paintEvent(QPaintEvent *) {
+    const AppTheme theme = AppTheme::light();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr int iconSize = 22;
+    const QRectF pill((width() - 56) / 2.0, 10, 56, 30);
+    if (_highlighted) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme.color(ColorRole::accentSoft));
+        painter.drawRoundedRect(pill, 15, 15);
+    }
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(theme.color(ColorRole::accent), 2));
+        painter.drawRoundedRect(pill.adjusted(-2, -2, 2, 2), 17, 17);
+    }
+    const QColor color = _highlighted ? theme.color(ColorRole::accent) : theme.color(ColorRole::mutedText);
+    painter.drawPixmap(
+        QPointF((width() - iconSize) / 2.0, pill.center().y() - iconSize / 2.0),
+        AppIcons::pixmap(_highlighted ? _selectedIcon : _icon, color, iconSize, devicePixelRatioF()));
+    QFont font = theme.baseFont();
+    font.setPixelSize(12);
+    font.setWeight(_highlighted ? QFont::DemiBold : QFont::Medium);
+    painter.setFont(font);
+    painter.setPen(_highlighted ? theme.color(ColorRole::accent) : theme.color(ColorRole::text));
+    const QRect textBox(2, int(pill.bottom()) + 4, width() - 4, 18);
+    painter.drawText(textBox, Qt::AlignHCenter | Qt::AlignTop,
+                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
+}
+
+BottomNavigation::BottomNavigation(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("bottom-navigation"));
+    setFixedHeight(barHeight);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 1, 8, 0);
+    layout->setSpacing(0);
+    for (int i = 0; i < int(bottomNavigationSections.size()); ++i) {
+        auto *destination = new BottomDestination(bottomNavigationSections[i], this);
+        connect(destination, &QAbstractButton::clicked, this, [this, i] { Q_EMIT destinationChosen(i); });
+        layout->addWidget(destination);
+        _destinations.append(destination);
+    }
+}
+
+void BottomNavigation::sync(const AppStrings &strings, int selectedIndex) {
+    const QList<NavigationItem> items = navigationItems(strings);
+    const int highlighted = bottomDestinationFor(selectedIndex);
+    for (int i = 0; i < _destinations.size(); ++i) {
+        const NavigationItem &item = items[_destinations[i]->section()];
+        _destinations[i]->setContent(item.label, item.icon, item.selectedIcon);
+        _destinations[i]->setHighlighted(i == highlighted);
+    }
+}
+
+int BottomNavigation::highlightedDestination() const {
+    for (int i = 0; i < _destinations.size(); ++i)
+        if (_destinations[i]->isHighlighted())
+            return i;
+    return -1;
+}
+
+void BottomNavigation::paintEvent(QPaintEvent *) {
+    const AppTheme theme = AppTheme::light();
+    QPainter painter(this);
+    painter.fillRect(rect(), theme.color(ColorRole::surface));
+    painter.fillRect(QRect(0, 0, width(), 1), theme.color(ColorRole::border));
+}
+
+} // namespace quorvel
