@@ -7,20 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
+
+#include "engine/local_data_dir.h"
 
 namespace quorvel {
 
 QString ProtectedSessionFile::defaultPath() {
-    QString base = qEnvironmentVariable("LOCALAPPDATA");
-    if (base.isEmpty()) {
-#ifdef Q_OS_WIN
-        base = QDir::tempPath();
-#else
-        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-#endif
-    }
-    return QDir(base).filePath(QStringLiteral("Vantiro/session.dat"));
+    return QDir(localDataDir()).filePath(QStringLiteral("Vantiro/session.dat"));
 }
 
 ProtectedSessionFile::ProtectedSessionFile(DataProtector &protector, QString path)

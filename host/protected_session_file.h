@@ -32,9 +32,7 @@ public:
         QString errorMessage;
     };
 
-    // "Vantiro/session.dat" under LOCALAPPDATA when it is set and non-empty; otherwise under the
-    // temporary directory on Windows and the per-user data directory elsewhere (the temporary
-    // directory is shared between users there).
+    // "Vantiro/session.dat" in the local data folder (see localDataDir).
     static QString defaultPath();
 
     ProtectedSessionFile(DataProtector &protector, QString path);
