@@ -201,9 +201,7 @@ private Q_SLOTS:
             {QStringLiteral("error"), NoticeStyle::error()},
             {QStringLiteral("success"), NoticeStyle::success()},
             {QStringLiteral("plain"), NoticeStyle::plain()},
-            {QStringLiteral("marketplace"),
-             NoticeStyle{QColor(0xFF17A673), Qt::white, QLatin1String(icons::checkCircle), true,
-                         QStringLiteral("marketplace-success")}},
+            {QStringLiteral("success-green"), NoticeStyle::successGreen()},
         };
         for (const auto &[name, style] : notices) {
             QWidget window;

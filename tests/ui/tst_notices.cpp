@@ -147,14 +147,18 @@ private Q_SLOTS:
         QVERIFY(_window->findChildren<NoticeBar *>().isEmpty());
     }
 
-    void customNoticeWithIcon() {
-        NoticeStyle style{QColor(0xFF17A673), Qt::white, QLatin1String(icons::checkCircle), true,
-                          QStringLiteral("marketplace-success")};
-        NoticeBar *bar = NoticeHost::of(_window)->show(QStringLiteral("Task published"), style);
-        QCOMPARE(bar->objectName(), QStringLiteral("notice-marketplace-success"));
+    // The trading screens' success: green, with a white check-circle before the text.
+    void greenSuccessWithIcon() {
+        NoticeBar *bar =
+            NoticeHost::of(_window)->show(QStringLiteral("Task published"), NoticeStyle::successGreen());
+        QCOMPARE(bar->objectName(), QStringLiteral("notice-success-green"));
         auto *icon = bar->findChild<QLabel *>(QStringLiteral("notice-icon"));
         QVERIFY(icon);
         QVERIFY(icon->geometry().right() < bar->label()->geometry().left());
+        QVERIFY(test::containsColor(icon->pixmap().toImage(), Qt::white));
+        const QRect box = bar->barRect().translated(bar->pos());
+        QCOMPARE(_window->grab().toImage().pixelColor(box.left() + 8, box.center().y()).rgb(),
+                 QColor(0x17A673).rgb());
     }
 
 private:

@@ -38,6 +38,11 @@ NoticeStyle NoticeStyle::plain() {
     return style;
 }
 
+NoticeStyle NoticeStyle::successGreen() {
+    return {QColor(0xFF17A673), Qt::white, QLatin1String(icons::checkCircle), true,
+            QStringLiteral("success-green")};
+}
+
 NoticeBar::NoticeBar(const QString &text, const NoticeStyle &style, QWidget *area)
     : QWidget(area), _style(style), _label(new QLabel(text, this)) {
     setObjectName(QStringLiteral("notice-") + style.kind);

@@ -27,6 +27,8 @@ struct NoticeStyle {
     static NoticeStyle success();
     // Standard colours, full width on the bottom edge.
     static NoticeStyle plain();
+    // Green (17A673) with a white check-circle icon: the trading screens' success.
+    static NoticeStyle successGreen();
 };
 
 // One notice bar. It never takes the mouse: clicks pass through to the window.
