@@ -1,7 +1,7 @@
 #include "features/platform/platform_controller.h"
 
 #include "config/build_config.h"
-#include "features/platform/first_failure.h"
+#include "features/platform/all_succeeded.h"
 #include "features/platform/scope_guard.h"
 
 #include <QHash>
@@ -291,28 +291,17 @@ QCoro::Task<void> PlatformController::_refreshData() {
 
     // The six core requests are in flight together; nothing is applied unless
     // all of them succeed.
-    FirstFailure failure;
-    auto poolTask = failure.track(_api->taskPool());
-    auto mineTask = failure.track(_api->myTasks());
-    auto buyerTask = failure.track(_api->myTrades(QStringLiteral("buyer")));
-    auto sellerTask = failure.track(_api->myTrades(QStringLiteral("seller")));
-    auto fundTask = failure.track(_api->fundAccount());
-    auto autoClaimTask = failure.track(_api->autoClaimSettings());
-    auto pool = co_await poolTask;
-    auto mine = co_await mineTask;
-    auto buyer = co_await buyerTask;
-    auto seller = co_await sellerTask;
-    auto fund = co_await fundTask;
-    auto autoClaim = co_await autoClaimTask;
-    failure.rethrowIfAny();
+    auto [pool, mine, buyer, seller, fund, autoClaim] = co_await allSucceeded(
+        std::tuple{_api->taskPool(), _api->myTasks(), _api->myTrades(QStringLiteral("buyer")),
+                   _api->myTrades(QStringLiteral("seller")), _api->fundAccount(), _api->autoClaimSettings()});
     if (!alive || !_sameSession(epoch))
         co_return;
-    _taskPool = std::move(pool->items);
-    _myTasks = std::move(mine->items);
-    _buyerTrades = std::move(buyer->items);
-    _sellerTrades = std::move(seller->items);
-    _fundAccount = std::move(*fund);
-    _autoClaimSettings = std::move(*autoClaim);
+    _taskPool = std::move(pool.items);
+    _myTasks = std::move(mine.items);
+    _buyerTrades = std::move(buyer.items);
+    _sellerTrades = std::move(seller.items);
+    _fundAccount = std::move(fund);
+    _autoClaimSettings = std::move(autoClaim);
 
     // Then the payment destinations and the unread count, one after the
     // other; each keeps its previous value when its request fails.
@@ -610,24 +599,15 @@ QCoro::Task<void> PlatformController::loadProfile() {
     return _runSection(QStringLiteral("profile"), [this]() -> QCoro::Task<void> {
         const auto alive = _lifetime.watch();
         const quint64 epoch = _sessionEpoch;
-        FirstFailure failure;
-        auto profileTask = failure.track(_api->memberProfile());
-        auto devicesTask = failure.track(_api->devices());
-        auto qualificationTask = failure.track(_api->sellerQualification());
-        auto methodsTask = failure.track(_api->paymentCollectionMethods());
-        auto preferencesTask = failure.track(_api->notificationPreferences());
-        auto profile = co_await profileTask;
-        auto devices = co_await devicesTask;
-        auto qualification = co_await qualificationTask;
-        auto methods = co_await methodsTask;
-        auto preferences = co_await preferencesTask;
-        failure.rethrowIfAny();
+        auto [profile, devices, qualification, methods, preferences] = co_await allSucceeded(
+            std::tuple{_api->memberProfile(), _api->devices(), _api->sellerQualification(),
+                       _api->paymentCollectionMethods(), _api->notificationPreferences()});
         if (!alive || !_sameSession(epoch))
             co_return;
         _memberProfile = std::move(profile);
-        _devices = std::move(*devices);
+        _devices = std::move(devices);
         _sellerQualification = std::move(qualification);
-        _paymentCollectionMethods = std::move(*methods);
+        _paymentCollectionMethods = std::move(methods);
         _notificationPreferences = std::move(preferences);
         _paymentMethodsLoaded = true;
     });
@@ -637,22 +617,14 @@ QCoro::Task<void> PlatformController::loadCommunity() {
     return _runSection(QStringLiteral("community"), [this]() -> QCoro::Task<void> {
         const auto alive = _lifetime.watch();
         const quint64 epoch = _sessionEpoch;
-        FirstFailure failure;
-        auto postsTask = failure.track(_api->communityPosts());
-        auto socialTask = failure.track(_api->socialProfile());
-        auto inviteTask = failure.track(_api->inviteInfo());
-        auto leaderboardTask = failure.track(_api->leaderboard());
-        auto posts = co_await postsTask;
-        auto social = co_await socialTask;
-        auto invite = co_await inviteTask;
-        auto leaderboard = co_await leaderboardTask;
-        failure.rethrowIfAny();
+        auto [posts, social, invite, leaderboard] = co_await allSucceeded(std::tuple{
+            _api->communityPosts(), _api->socialProfile(), _api->inviteInfo(), _api->leaderboard()});
         if (!alive || !_sameSession(epoch))
             co_return;
-        _communityPosts = std::move(posts->items);
+        _communityPosts = std::move(posts.items);
         _socialProfile = std::move(social);
         _inviteInfo = std::move(invite);
-        _leaderboard = std::move(*leaderboard);
+        _leaderboard = std::move(leaderboard);
     });
 }
 
@@ -660,16 +632,12 @@ QCoro::Task<void> PlatformController::loadSkills() {
     return _runSection(QStringLiteral("skills"), [this]() -> QCoro::Task<void> {
         const auto alive = _lifetime.watch();
         const quint64 epoch = _sessionEpoch;
-        FirstFailure failure;
-        auto skillsTask = failure.track(_api->skills());
-        auto executionsTask = failure.track(_api->skillExecutions());
-        auto skills = co_await skillsTask;
-        auto executions = co_await executionsTask;
-        failure.rethrowIfAny();
+        auto [skills, executions] =
+            co_await allSucceeded(std::tuple{_api->skills(), _api->skillExecutions()});
         if (!alive || !_sameSession(epoch))
             co_return;
-        _skills = std::move(skills->items);
-        _skillExecutions = std::move(executions->items);
+        _skills = std::move(skills.items);
+        _skillExecutions = std::move(executions.items);
     });
 }
 
@@ -677,16 +645,12 @@ QCoro::Task<void> PlatformController::loadNotifications(bool unreadOnly) {
     return _runSection(QStringLiteral("notifications"), [this, unreadOnly]() -> QCoro::Task<void> {
         const auto alive = _lifetime.watch();
         const quint64 epoch = _sessionEpoch;
-        FirstFailure failure;
-        auto listTask = failure.track(_api->notifications(unreadOnly));
-        auto countTask = failure.track(_api->unreadNotificationCount());
-        auto list = co_await listTask;
-        auto count = co_await countTask;
-        failure.rethrowIfAny();
+        auto [list, count] = co_await allSucceeded(
+            std::tuple{_api->notifications(unreadOnly), _api->unreadNotificationCount()});
         if (!alive || !_sameSession(epoch))
             co_return;
-        _notifications = std::move(list->items);
-        _unreadNotificationCount = *count;
+        _notifications = std::move(list.items);
+        _unreadNotificationCount = count;
     });
 }
 
