@@ -17,7 +17,7 @@ QToolTip {
 
 /* Buttons: outlined by default, filled / text / icon by the "variant" property. */
 QPushButton {
-    min-height: 42px; padding: 0 18px; border-radius: 11px;
+    min-height: 42px; padding: 0 18px; border-radius: 11px; icon-size: 18px;
     font-size: 14px; font-weight: 600;
     color: {text}; background: {surface}; border: 1px solid {border};
 }
@@ -43,7 +43,7 @@ QPushButton[variant="text"]:hover { background: {accentHighlight}; }
 QPushButton[variant="text"]:pressed { background: {accentSplash}; }
 QPushButton[variant="text"]:disabled { color: {hint}; background: transparent; }
 QPushButton[variant="icon"] {
-    min-height: 36px; min-width: 36px; padding: 0; border-radius: 10px;
+    min-height: 36px; min-width: 36px; padding: 0; border-radius: 10px; icon-size: 20px 20px;
     background: transparent; border: none;
 }
 QPushButton[variant="icon"]:hover { background: {neutralHighlight}; }

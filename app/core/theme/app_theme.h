@@ -68,6 +68,7 @@ struct ControlShapes {
 //   QPushButton  "variant": "filled" (default look for primary actions),
 //                "outlined", "text", "icon" (square, flat icon-only button);
 //                "tone": "success" or "error" recolours a filled button.
+//                Icons are 18 (20 for "icon" buttons) unless setIconSize says otherwise.
 //   QLabel       "textRole": a TextRole name (set by applyTextStyle);
 //                "tone": "muted", "hint", "accent", "success", "warning",
 //                "error" or "onAccent" overrides the role's colour.
