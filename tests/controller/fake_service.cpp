@@ -59,6 +59,10 @@ void FakeService::answer(const QByteArray &method, const QString &path, FakeResp
     _answers.insert(key(method, path), std::move(response));
 }
 
+void FakeService::delay(const QByteArray &method, const QString &path, int ms) {
+    _answers[key(method, path)].headDelayMs = ms;
+}
+
 int FakeService::count(const QByteArray &method, const QString &path) const {
     return int(log().count(key(method, path)));
 }

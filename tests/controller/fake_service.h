@@ -24,6 +24,8 @@ public:
 
     // Replaces the answer of one endpoint, e.g. answer("GET", "/api/v1/auth/me", ...).
     void answer(const QByteArray &method, const QString &path, FakeResponse response);
+    // Answers one endpoint this many milliseconds late.
+    void delay(const QByteArray &method, const QString &path, int ms);
     // Answers every request this many milliseconds late (0: at once).
     void setHeadDelayMs(int ms) { _headDelayMs = ms; }
 

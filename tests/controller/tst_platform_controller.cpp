@@ -473,7 +473,7 @@ private Q_SLOTS:
     void coreLoadFailsWithTheEarliestFailure() {
         QVERIFY(signIn());
         _service->answer("GET", "/api/v1/tasks/pool/cursor",
-                         late(FakeResponse::failure(500, 1, "first listed"), 150));
+                         late(FakeResponse::failure(500, 1, "first listed"), 300));
         _service->answer("GET", "/api/v1/trades/auto-claim/settings",
                          FakeResponse::failure(500, 2, "first to fail"));
         const auto outcome = runTask(_controller->_refreshData());
@@ -957,10 +957,12 @@ private Q_SLOTS:
     void resultsAfterSignOutAreDropped() {
         QVERIFY(signIn());
         QVERIFY(runTask(_controller->loadCommunity()).succeeded());
-        _service->setHeadDelayMs(80);
+        for (const QString &line : coreFollowUp + communityLoad) {
+            const QStringList parts = line.split(' ');
+            _service->delay(parts[0].toLatin1(), parts[1], 80);
+        }
         auto refresh = _controller->refresh();
         auto community = _controller->loadCommunity();
-        _service->setHeadDelayMs(0);
         QVERIFY(runTask(_controller->logout()).succeeded());
         QVERIFY(runTask(std::move(refresh)).finished);
         QVERIFY(runTask(std::move(community)).finished);
