@@ -129,7 +129,6 @@ Json claimRequirement(Call &call) {
 
 Json claim(Call &call) {
     Task &task = findTask(call);
-    checkClaimable(call, task);
     Trade &trade = Market(call.ctx).claim(task, call.me(), call.now);
     return tradeJson(call.store, trade, call.now);
 }
