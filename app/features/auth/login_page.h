@@ -65,6 +65,10 @@ public:
     QString errorText() const;
     bool showcaseShown() const;
     LoginTitleBar *titleBar() const { return _titleBar; }
+    // One step of the resend countdown (what the timer runs every tick).
+    void tick();
+    // The countdown's tick (one second; tests shorten it).
+    void setResendTickInterval(int milliseconds) { _resendTimer.setInterval(milliseconds); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -82,7 +86,6 @@ private:
     void scheduleSync();
     void updateLayoutForWidth(int width);
     void startCountdown();
-    void tick();
     void placeSendButton();
 
     QPointer<PlatformController> _controller;

@@ -1,0 +1,214 @@
+// The root object: the screen it shows on each change of the controller (splash, login, shell),
+// notices cleared after a sign-out, and the language change (switch, persist, tell the service).
+#include "app.h"
+#include "core/components/notice_host.h"
+#include "core/localization/app_localization.h"
+#include "core/localization/app_strings.h"
+#include "features/auth/login_page.h"
+#include "features/platform/platform_controller.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/session_splash.h"
+#include "shell_fixture.h"
+
+#include <QLabel>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace quorvel;
+using namespace quorvel::test;
+using Screen = LumoraAppState::Screen;
+
+Q_DECLARE_METATYPE(LumoraAppState::Screen)
+
+namespace {
+
+QCoro::Task<void> recordLocale(QStringList *persisted, bool fail, QLocale locale) {
+    persisted->append(AppStrings::languageSubtagOf(locale));
+    if (fail)
+        throw std::runtime_error("disk full");
+    co_return;
+}
+
+} // namespace
+
+class TestAppRoot : public QObject {
+    Q_OBJECT
+
+private:
+    struct Root {
+        QTemporaryDir folder;
+        FakeHost host;
+        FakeService service;
+        QStringList persisted;
+        std::unique_ptr<LumoraAppState> root;
+
+        // `stored`: a session in protected storage before start; `serviceDown`: nothing listens.
+        void start(bool stored, bool serviceDown = false, std::optional<QLocale> initial = QLocale("zh_CN"),
+                   bool persistFails = false) {
+            if (stored)
+                host.storedSession = FakeService::sessionJson().toStdString();
+            const QString base = serviceDown
+                                     ? QStringLiteral("http://127.0.0.1:%1").arg(FakeHttpServer::unusedPort())
+                                     : service.server.baseUrl();
+            LumoraApp app;
+            app.initialLocale = initial;
+            app.onPersistLocale = [list = &persisted, persistFails](QLocale locale) {
+                return recordLocale(list, persistFails, locale);
+            };
+            root = std::make_unique<LumoraAppState>(std::move(app), &host.messenger,
+                                                    makeController(base, host, folder));
+            root->resize(1440, 900);
+            root->show();
+        }
+        PlatformController *controller() const { return root->controller(); }
+        QString welcomeText() const {
+            auto *label = root->findChild<QLabel *>(QStringLiteral("login-welcome"));
+            return label ? label->text() : QString();
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase() { installTheme(); }
+
+    // No stored session: the splash first, then the login screen; the service hears nothing.
+    void startWithoutSession() {
+        Root r;
+        r.start(false);
+        QCOMPARE(r.root->screen(), Screen::splash);
+        QVERIFY(qobject_cast<SessionSplash *>(r.root->currentScreen()));
+        QTRY_COMPARE(r.root->screen(), Screen::login);
+        QVERIFY(qobject_cast<LoginPage *>(r.root->currentScreen()));
+        QCOMPARE(r.service.server.requestCount(), 0);
+    }
+
+    void startWithStoredSession_data() {
+        QTest::addColumn<int>("meStatus");
+        QTest::addColumn<bool>("serviceDown");
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<bool>("sessionKept");
+        QTest::newRow("valid session") << 200 << false << Screen::shell << true;
+        QTest::newRow("token rejected") << 401 << false << Screen::login << false;
+        QTest::newRow("service down") << 200 << true << Screen::login << true;
+    }
+    void startWithStoredSession() {
+        QFETCH(int, meStatus);
+        QFETCH(bool, serviceDown);
+        QFETCH(Screen, screen);
+        QFETCH(bool, sessionKept);
+        Root r;
+        r.service.meStatus = meStatus;
+        r.start(true, serviceDown);
+        QCOMPARE(r.root->screen(), Screen::splash);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.controller()->initializing(), 20000);
+        QTRY_COMPARE(r.root->screen(), screen);
+        QCOMPARE(r.host.storedSession.has_value(), sessionKept);
+    }
+
+    // A slow restore keeps the splash; neither the login screen nor the shell shows before it ends.
+    void splashWhileRestoring() {
+        Root r;
+        r.service.meDelayMs = 700;
+        r.start(true);
+        QTest::qWait(400);
+        QCOMPARE(r.root->screen(), Screen::splash);
+        QTRY_COMPARE(r.root->screen(), Screen::shell);
+    }
+
+    void noticesRemovedAfterSignOut_data() {
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("sign-out") << false;
+        QTest::newRow("unauthorized reply") << true;
+    }
+    void noticesRemovedAfterSignOut() {
+        QFETCH(bool, forced);
+        Root r;
+        r.start(true);
+        QTRY_COMPARE(r.root->screen(), Screen::shell);
+        NoticeHost::of(r.root.get())->showError(QStringLiteral("old session message"));
+        QVERIFY(NoticeHost::of(r.root.get())->current());
+        if (forced) {
+            r.service.coreUnauthorized = true;
+            r.controller()->refresh();
+        } else {
+            r.controller()->logout();
+        }
+        QTRY_COMPARE(r.root->screen(), Screen::login);
+        QTRY_VERIFY(!NoticeHost::of(r.root.get())->current());
+        QVERIFY(!r.host.storedSession.has_value());
+    }
+
+    // A notice shown while signed out stays: only a sign-out clears them.
+    void noticesKeptWithoutSignOut() {
+        Root r;
+        r.start(false);
+        QTRY_COMPARE(r.root->screen(), Screen::login);
+        NoticeHost::of(r.root.get())->showError(QStringLiteral("still here"));
+        Q_EMIT r.controller()->changed();
+        QTest::qWait(50);
+        QVERIFY(NoticeHost::of(r.root.get())->current());
+    }
+
+    // On the login screen a pick is persisted but not sent; the screen switches in place.
+    void changeLocaleSignedOut() {
+        Root r;
+        r.start(false);
+        QTRY_COMPARE(r.root->screen(), Screen::login);
+        QWidget *screen = r.root->currentScreen();
+        QCOMPARE(r.welcomeText(), QStringLiteral("欢迎回到 quorvel"));
+        r.root->_changeLocale(QLocale(QStringLiteral("en_GB")));
+        QCOMPARE(r.root->currentLocale(), QLocale(QStringLiteral("en")));
+        QCOMPARE(r.welcomeText(), QStringLiteral("Welcome back to quorvel"));
+        QCOMPARE(AppLocalization::current()->locale(), QLocale(QStringLiteral("en")));
+        QCOMPARE(r.root->currentScreen(), screen);
+        QTRY_COMPARE(r.persisted, QStringList{QStringLiteral("en")});
+        QTest::qWait(50);
+        QCOMPARE(r.service.server.requestCount(), 0);
+    }
+
+    // In the shell a pick is persisted and sent, also when it is the language already shown.
+    void changeLocaleSignedIn() {
+        Root r;
+        r.start(true);
+        QTRY_COMPARE(r.root->screen(), Screen::shell);
+        QWidget *screen = r.root->currentScreen();
+        const QString path = QStringLiteral("/api/v1/members/me/preferences/language");
+        r.root->_changeLocale(QLocale(QStringLiteral("tl_PH")));
+        QCOMPARE(r.root->currentLocale().language(), QLocale::Filipino);
+        QTRY_COMPARE(r.service.count(path), 1);
+        QCOMPARE(
+            QString::fromStdString(r.service.requestsTo(path)[0].jsonBody()["language"].get<std::string>()),
+            QStringLiteral("fil"));
+        r.root->_changeLocale(QLocale(QStringLiteral("fil")));
+        QTRY_COMPARE(r.service.count(path), 2);
+        QTRY_COMPARE(r.persisted.size(), 2);
+        QCOMPARE(r.root->currentScreen(), screen);
+    }
+
+    // A failed write is swallowed; the new language stays for the session.
+    void persistFailureIsSwallowed() {
+        Root r;
+        r.start(false, false, QLocale(QStringLiteral("vi")), true);
+        QTRY_COMPARE(r.root->screen(), Screen::login);
+        QVERIFY(r.persisted.isEmpty()); // nothing is written until the member picks a language
+        r.root->_changeLocale(QLocale(QStringLiteral("th")));
+        QTRY_COMPARE(r.persisted.size(), 1);
+        QCOMPARE(r.root->currentLocale(), QLocale(QStringLiteral("th")));
+    }
+
+    // Signing out and in again starts at the first section.
+    void signInAgainStartsAtFirstSection() {
+        Root r;
+        r.start(true);
+        QTRY_COMPARE(r.root->screen(), Screen::shell);
+        qobject_cast<AppShell *>(r.root->currentScreen())->selectSection(4);
+        r.controller()->logout();
+        QTRY_COMPARE(r.root->screen(), Screen::login);
+        r.controller()->login(QStringLiteral("user@example.com"), QStringLiteral("123456"));
+        QTRY_COMPARE(r.root->screen(), Screen::shell);
+        QCOMPARE(qobject_cast<AppShell *>(r.root->currentScreen())->selectedIndex(), 0);
+    }
+};
+
+QTEST_MAIN(TestAppRoot)
+#include "tst_app_root.moc"

@@ -1,0 +1,279 @@
+// The application shell: navigation by width (900), the unread badge, the bottom bar's
+// highlighting rule, the payment-QR reminder (and its 620 rule), sections created afresh and
+// kept on re-selection, the title bar's maximize rule, refresh and the keyboard shortcuts.
+#include "core/components/page_header.h"
+#include "core/localization/app_localization.h"
+#include "core/window/desktop_window.h"
+#include "features/platform/platform_controller.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/bottom_navigation.h"
+#include "features/shell/busy_spinner.h"
+#include "features/shell/desktop_sidebar.h"
+#include "features/shell/desktop_title_bar.h"
+#include "features/shell/payment_qr_reminder.h"
+#include "features/shell/section_fader.h"
+#include "features/shell/section_page.h"
+#include "features/shell/title_bar_parts.h"
+#include "shell_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+class TestAppShell : public QObject {
+    Q_OBJECT
+
+private:
+    struct Shell {
+        QTemporaryDir folder;
+        FakeHost host;
+        FakeService service;
+        AppLocalization scope{QLocale(QStringLiteral("zh_CN"))};
+        std::unique_ptr<PlatformController> controller;
+        DesktopWindow window{&host.messenger};
+        std::unique_ptr<AppShell> shell;
+
+        // Signs the member in (unless `signIn` is false), then builds the shell at `width`.
+        explicit Shell(int width = 1440, bool signIn = true) {
+            controller = makeController(service.server.baseUrl(), host, folder);
+            QCoro::waitFor(controller->initialize());
+            if (signIn)
+                QCoro::waitFor(
+                    controller->login(QStringLiteral("user@example.com"), QStringLiteral("123456")));
+            build(width);
+        }
+        void build(int width) {
+            shell = std::make_unique<AppShell>(controller.get(), scope.locale(), nullptr, &window);
+            shell->resize(width, 860);
+            shell->show();
+            QCoreApplication::processEvents();
+        }
+        int pageSection() const { return qobject_cast<SectionPage *>(shell->currentPage())->section(); }
+        void settle() {
+            QTRY_VERIFY(!shell->findChild<SectionFader *>()->isFading());
+            QCoreApplication::processEvents();
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase() { installTheme(); }
+
+    void navigationByWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sidebar");
+        QTest::newRow("900") << 900 << true;
+        QTest::newRow("899") << 899 << false;
+        QTest::newRow("1440") << 1440 << true;
+        QTest::newRow("640") << 640 << false;
+    }
+    void navigationByWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, sidebar);
+        Shell s(width);
+        QCOMPARE(s.shell->sidebarShown(), sidebar);
+        QCOMPARE(s.shell->bottomNavigationShown(), !sidebar);
+        QCOMPARE(s.shell->sidebar()->isVisible(), sidebar);
+        QCOMPARE(s.shell->bottomNavigation()->isVisible(), !sidebar);
+        if (sidebar)
+            QCOMPARE(s.shell->sidebar()->width(), DesktopSidebar::sidebarWidth);
+        QCOMPARE(s.shell->currentPage()->isVisible(), true);
+    }
+
+    void unreadBadge_data() {
+        QTest::addColumn<qint64>("unread");
+        QTest::newRow("none") << qint64(0);
+        QTest::newRow("one") << qint64(1);
+        QTest::newRow("no cap at 120") << qint64(120);
+    }
+    void unreadBadge() {
+        QFETCH(qint64, unread);
+        Shell s;
+        s.service.unreadCount = unread;
+        QCoro::waitFor(s.controller->refresh());
+        QTRY_COMPARE(s.shell->sidebar()->messagesItem()->badgeCount(), unread);
+        const QString name = s.shell->sidebar()->messagesItem()->accessibleName();
+        QCOMPARE(name, unread > 0 ? QStringLiteral("消息中心 (%1)").arg(unread) : QStringLiteral("消息中心"));
+    }
+
+    // Community selected wide, then narrowed: its screen stays and the first destination is lit;
+    // choosing a destination selects its section.
+    void bottomNavigationHighlighting() {
+        Shell s;
+        QTest::mouseClick(s.shell->sidebar()->items()[4], Qt::LeftButton);
+        s.settle();
+        QCOMPARE(s.pageSection(), 4);
+        s.shell->resize(800, 860);
+        QCoreApplication::processEvents();
+        QVERIFY(s.shell->bottomNavigationShown());
+        QCOMPARE(s.shell->bottomNavigation()->highlightedDestination(), 0);
+        QCOMPARE(s.pageSection(), 4);
+        QTest::mouseClick(s.shell->bottomNavigation()->destinations()[0], Qt::LeftButton);
+        s.settle();
+        QCOMPARE(s.shell->selectedIndex(), 0);
+        QCOMPARE(s.pageSection(), 0);
+        QTest::mouseClick(s.shell->bottomNavigation()->destinations()[3], Qt::LeftButton);
+        s.settle();
+        QCOMPARE(s.shell->selectedIndex(), 5);
+        QCOMPARE(s.shell->bottomNavigation()->highlightedDestination(), 3);
+        QTest::mouseClick(s.shell->bottomNavigation()->destinations()[4], Qt::LeftButton);
+        QCOMPARE(s.shell->selectedIndex(), 6);
+        QCOMPARE(s.shell->bottomNavigation()->highlightedDestination(), 4);
+    }
+
+    void reminderFollowsPaymentMethods_data() {
+        QTest::addColumn<QByteArray>("methods");
+        QTest::addColumn<bool>("fetchFails");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no method") << QByteArray("[]") << false << true;
+        QTest::newRow("account only") << FakeService::accountMethod() << false << true;
+        QTest::newRow("active QR") << FakeService::activeQrMethod() << false << false;
+        QTest::newRow("fetch failed") << QByteArray("[]") << true << false;
+    }
+    void reminderFollowsPaymentMethods() {
+        QFETCH(QByteArray, methods);
+        QFETCH(bool, fetchFails);
+        QFETCH(bool, shown);
+        Shell s(1440, false);
+        s.service.paymentMethods = methods;
+        s.service.paymentMethodsFail = fetchFails;
+        QCoro::waitFor(s.controller->login(QStringLiteral("user@example.com"), QStringLiteral("123456")));
+        s.build(1440);
+        QCOMPARE(s.shell->reminderShown(), shown);
+        if (shown) {
+            QCOMPARE(
+                s.shell->reminder()->findChild<QLabel *>(QStringLiteral("payment-qr-reminder-title"))->text(),
+                QStringLiteral("尚未配置个人收款二维码"));
+            QVERIFY(s.shell->reminder()->actionButton()->isVisible());
+        }
+    }
+
+    // The strip leaves by itself once an active QR method is reported; its button opens the profile.
+    void reminderDisappearsAndOpensProfile() {
+        Shell s;
+        QVERIFY(s.shell->reminderShown());
+        QTest::mouseClick(s.shell->reminder()->actionButton(), Qt::LeftButton);
+        QCOMPARE(s.shell->selectedIndex(), 6);
+        s.settle();
+        QTest::mouseClick(s.shell->sidebar()->items()[0], Qt::LeftButton);
+        QTest::mouseClick(s.shell->reminder(), Qt::LeftButton, {}, QPoint(200, 10));
+        QCOMPARE(s.shell->selectedIndex(), 6);
+        s.service.paymentMethods = FakeService::activeQrMethod();
+        QCoro::waitFor(s.controller->refresh());
+        QTRY_VERIFY(!s.shell->reminderShown());
+    }
+
+    void reminderDescriptionWidth_data() {
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<bool>("description");
+        QTest::newRow("620") << 620 << true;
+        QTest::newRow("619") << 619 << false;
+    }
+    void reminderDescriptionWidth() {
+        QFETCH(int, contentWidth);
+        QFETCH(bool, description);
+        AppLocalization scope(QLocale(QStringLiteral("zh_CN")));
+        PaymentQrReminder reminder;
+        reminder.retranslate(scope.strings());
+        reminder.show();
+        reminder.resize(contentWidth + (reminder.width() - reminder.contentWidth()), 80);
+        QCoreApplication::processEvents();
+        QCOMPARE(reminder.contentWidth(), contentWidth);
+        QCOMPARE(reminder.descriptionShown(), description);
+    }
+
+    // A new section's screen is created afresh; re-selecting the current one keeps it.
+    void sectionsCreatedAfreshAndKept() {
+        Shell s;
+        QPointer<QWidget> first = s.shell->currentPage();
+        s.shell->selectSection(0);
+        QCOMPARE(s.shell->currentPage(), first.data());
+        s.shell->selectSection(2);
+        QVERIFY(s.shell->findChild<SectionFader *>()->isFading());
+        QVERIFY(first.isNull());
+        QCOMPARE(s.pageSection(), 2);
+        s.settle();
+        QVERIFY(!s.shell->currentPage()->graphicsEffect());
+        s.shell->selectSection(0);
+        QCOMPARE(s.pageSection(), 0);
+    }
+
+    // The restore icon follows only the bar's own maximize answers, never the window's state.
+    void maximizeRule() {
+        Shell s;
+        s.host.maximized = true; // maximized by other means before the shell was built
+        s.build(1440);
+        DesktopTitleBar *bar = s.shell->titleBar();
+        QVERIFY(!bar->maximized());
+        QCOMPARE(bar->maximizeButton()->iconName(), QStringLiteral("crop_square"));
+        QTest::mouseClick(bar->maximizeButton(), Qt::LeftButton); // the host restores: false
+        QTRY_COMPARE(s.host.windowCalls.size(), 1);
+        QTRY_VERIFY(!bar->maximized());
+        QTest::mouseClick(bar->maximizeButton(), Qt::LeftButton);
+        QTRY_VERIFY(bar->maximized());
+        QCOMPARE(bar->maximizeButton()->iconName(), QStringLiteral("filter_none"));
+        QTest::mouseDClick(bar->dragArea(), Qt::LeftButton);
+        QTRY_VERIFY(!bar->maximized());
+        QCOMPARE(s.host.windowCalls, QStringList({"toggleMaximize", "toggleMaximize", "toggleMaximize"}));
+    }
+
+    void refreshButtonShowsItsRun() {
+        Shell s;
+        s.service.coreDelayMs = 400;
+        const int before = s.service.count(QStringLiteral("/api/v1/tasks/pool/cursor"));
+        QTest::mouseClick(s.shell->titleBar()->refreshButton(), Qt::LeftButton);
+        QTRY_VERIFY(!s.shell->titleBar()->refreshButton()->isEnabled());
+        QVERIFY(s.shell->titleBar()->refreshSpinner()->isVisible());
+        QTRY_VERIFY(s.shell->titleBar()->refreshButton()->isEnabled());
+        QVERIFY(!s.shell->titleBar()->refreshSpinner()->isVisible());
+        QCOMPARE(s.service.count(QStringLiteral("/api/v1/tasks/pool/cursor")), before + 1);
+    }
+
+    void keyboardShortcuts() {
+        Shell s;
+        s.shell->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.shell.get()));
+        for (int section = 0; section < 7; ++section) {
+            QTest::keyClick(s.shell.get(), Qt::Key(Qt::Key_1 + section), Qt::ControlModifier);
+            QCOMPARE(s.shell->selectedIndex(), section);
+        }
+        const int before = s.service.count(QStringLiteral("/api/v1/tasks/pool/cursor"));
+        QTest::keyClick(s.shell.get(), Qt::Key_F5);
+        QTRY_COMPARE(s.service.count(QStringLiteral("/api/v1/tasks/pool/cursor")), before + 1);
+    }
+
+    void accountCard() {
+        Shell s;
+        AccountCard *card = s.shell->sidebar()->accountCard();
+        QCOMPARE(card->title(), QStringLiteral("账户 #42"));
+        QCOMPARE(card->subtitle(), QStringLiteral("BUYER · SELLER"));
+        QVERIFY(!card->isSelected());
+        QTest::mouseClick(card, Qt::LeftButton);
+        QCOMPARE(s.shell->selectedIndex(), 6);
+        QVERIFY(card->isSelected());
+
+        Shell signedOut(1440, false);
+        QCOMPARE(signedOut.shell->sidebar()->accountCard()->title(), QStringLiteral("账户 #-"));
+        QCOMPARE(signedOut.shell->sidebar()->accountCard()->subtitle(), QStringLiteral("买家"));
+    }
+
+    // Latin headings are upper-cased, others stay as they are; every text switches with the language.
+    void headingAndLanguage() {
+        Shell s;
+        QCOMPARE(s.shell->sidebar()->heading()->text(), QStringLiteral("工作空间"));
+        QCOMPARE(s.shell->sidebar()->items()[0]->label(), QStringLiteral("任务市场"));
+        s.shell->selectSection(3);
+        s.scope.setLocale(QLocale(QStringLiteral("en")));
+        QCOMPARE(s.shell->sidebar()->heading()->text(), QStringLiteral("WORKSPACE"));
+        QCOMPARE(s.shell->sidebar()->items()[0]->label(), QStringLiteral("Marketplace"));
+        QCOMPARE(s.shell->selectedIndex(), 3);
+        s.settle();
+        auto *page = qobject_cast<SectionPage *>(s.shell->currentPage());
+        QCOMPARE(page->header()->titleLabel()->text(), QStringLiteral("Discover professional AI skills"));
+    }
+};
+
+QTEST_MAIN(TestAppShell)
+#include "tst_app_shell.moc"
