@@ -25,6 +25,11 @@ QByteArray multipart(const QByteArray &boundary, const QByteArray &field, const 
            "--\r\n";
 }
 
+// A JSON value as text for comparisons: strings as they are, anything else as JSON.
+QString str(const json &value) {
+    return QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump());
+}
+
 } // namespace
 
 class DevServerContractTest : public QObject {
@@ -40,6 +45,7 @@ private Q_SLOTS:
     void injectedFailureReachesTheClient();
     void expiredToken();
     void updateFiles();
+    void timeDrivenEvents();
     void resetRestoresTheSeed();
     void busyPortIsReported();
 
@@ -47,6 +53,11 @@ private:
     // Signs a member in over plain HTTP; the token header for later requests.
     QPair<QByteArray, QByteArray> signIn(const QByteArray &email);
     Headers authed() const { return {_token, {"Content-Type", "application/json"}}; }
+    // The envelope of a call as the signed-in member.
+    json call(const QByteArray &method, const QString &path, const json &body = json::object()) {
+        return _http->send(method, "/api/v1/" + path, QByteArray::fromStdString(body.dump()), authed())
+            .json();
+    }
 
     DevServerProcess _server;
     std::unique_ptr<RawHttp> _http;
@@ -329,6 +340,98 @@ void DevServerContractTest::updateFiles() {
     QVERIFY(_http->control("update", {{"redirect", "sideways"}}).is_null());
     _http->control("update", {{"redirect", "none"}});
     QCOMPARE(_http->send("GET", "/downloads/windows-update.json").status, 200);
+}
+
+// What the platform and the seeded members do on the clock: payment time-outs,
+// overdue receipts, dispute decisions, expired tasks, each with its notice.
+void DevServerContractTest::timeDrivenEvents() {
+    auto advance = [&](int seconds) {
+        QVERIFY(_http->control("advance-clock", {{"seconds", seconds}}).is_object());
+    };
+    auto noticeTypes = [&](const QPair<QByteArray, QByteArray> &token) {
+        RawReply r = _http->send("GET", "/api/v1/notifications?unreadOnly=false&size=100", {}, {token});
+        QSet<QString> types;
+        const json page = r.json();
+        for (const auto &n : page["data"]["items"])
+            types.insert(QString::fromStdString(n["type"].get<std::string>()));
+        return types;
+    };
+    auto tradeOf = [&](const char *role, qint64 id) {
+        const json trades = call("GET", QString("trades/mine?size=100&role=") + role);
+        for (const auto &t : trades["data"]["items"])
+            if (t["id"] == id)
+                return t;
+        return json();
+    };
+
+    QCOMPARE(call("PUT", "members/me/payment-collection-codes",
+                  {{"destinationType", "ACCOUNT"},
+                   {"paymentChannel", "BANK_TRANSFER"},
+                   {"currency", "VND"},
+                   {"accountHolder", "Contract"},
+                   {"accountNumber", "12345678"},
+                   {"bankName", nullptr},
+                   {"minAmountMinor", 1},
+                   {"maxAmountMinor", 100000000000000},
+                   {"maxConcurrentOrders", 20}})
+                 .value("code", -1),
+             0);
+    call("POST", "funds/accounts/me/dev-credit",
+         {{"amountMinor", 5000000}, {"currency", "VND"}, {"requestId", "contract-credit"}});
+    qint64 slowTask = 0, promptTask = 0;
+    const json pool = call("GET", "tasks/pool/cursor?size=100");
+    for (const auto &t : pool["data"]["items"]) {
+        if (t["publisherAccountId"] == 10005 && t["type"] == "AI_VIDEO")
+            slowTask = t["id"].get<qint64>();
+        if (t["publisherAccountId"] == 10001 && t["type"] == "AI_VIDEO")
+            promptTask = t["id"].get<qint64>();
+    }
+    QVERIFY(slowTask && promptTask);
+    qint64 slowTrade = call("POST", QString("tasks/%1/claim").arg(slowTask))["data"]["id"].get<qint64>();
+    qint64 promptTrade = call("POST", QString("tasks/%1/claim").arg(promptTask))["data"]["id"].get<qint64>();
+    json promptDeposit = tradeOf("seller", promptTrade)["claimDepositAmountMinor"];
+
+    // The prompt buyer marks paid after 5 s; nobody confirms within 120 s.
+    advance(6);
+    QCOMPARE(str(tradeOf("seller", promptTrade)["checkoutPayment"]["status"]),
+             QString("MERCHANT_MARKED_PAID"));
+    QVERIFY(tradeOf("seller", slowTrade)["checkoutPayment"].is_null());
+    advance(121);
+    QCOMPARE(str(tradeOf("seller", promptTrade)["checkoutPayment"]["status"]),
+             QString("RECEIPT_CONFIRMATION_OVERDUE"));
+    json late = call("POST", QString("trades/%1/payment-receipt-confirmation").arg(promptTrade),
+                     {{"confirmedAmountMinor", tradeOf("seller", promptTrade)["amountMinor"]}});
+    QCOMPARE(late.value("code", 0), 40921);
+    QVERIFY(late["message"].get<std::string>().find("https://help.quorvel.example") != std::string::npos);
+
+    // The slow buyer never pays: after 30 minutes the trade ends and the deposit comes back.
+    advance(30 * 60);
+    QCOMPARE(str(tradeOf("seller", slowTrade)["status"]), QString("CANCELLED"));
+    QCOMPARE(str(call("GET", "funds/accounts/me?currency=VND")["data"]["frozenMinor"]), str(promptDeposit));
+
+    // The member's own task was claimed, paid, confirmed and delivered meanwhile; a dispute on it
+    // is decided after 24 hours.
+    json bought = call("GET", "trades/mine?role=buyer&size=100")["data"]["items"][0];
+    QCOMPARE(bought["taskId"].get<qint64>(), _ownTask);
+    QCOMPARE(str(bought["status"]), QString("DELIVERED"));
+    QCOMPARE(call("POST", QString("trades/%1/disputes").arg(bought["id"].get<qint64>()),
+                  {{"reason", "Wrong clip"}})
+                 .value("code", -1),
+             0);
+    advance(24 * 3600 + 1);
+    QCOMPARE(str(tradeOf("buyer", bought["id"].get<qint64>())["status"]), QString("CANCELLED"));
+
+    QSet<QString> mine = noticeTypes(_token);
+    for (const char *type :
+         {"TASK_CLAIM_SUCCESS", "MERCHANT_MARKED_PAID", "RECEIPT_CONFIRMATION_OVERDUE",
+          "MERCHANT_PAYMENT_TIMEOUT", "TASK_CLAIMED", "SELLER_CONFIRMED_RECEIPT", "TRADE_DELIVERED",
+          "TRADE_DISPUTED", "TRADE_DISPUTE_RESOLVED", "INVITE_ACCEPTED", "TEAM_MEMBER_JOINED"})
+        QVERIFY2(mine.contains(type), type);
+
+    // Unclaimed tasks close at their deadline and tell their publisher.
+    advance(15 * 24 * 3600);
+    auto lan = signIn("lan.nguyen@seed.quorvel.example");
+    QVERIFY(noticeTypes(lan).contains("TASK_EXPIRED"));
 }
 
 void DevServerContractTest::resetRestoresTheSeed() {
