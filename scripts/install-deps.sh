@@ -15,7 +15,9 @@ packages=(
   # keyring for the session protector and its tests
   gnome-keyring dbus dbus-x11 libsecret-tools
   # display for end-to-end tests and for running without a desktop
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
+  # X client library for the start-up benchmark (waits for the window to be mapped)
+  libx11-dev
   # fonts for the six interface languages
   fonts-noto-core fonts-noto-cjk
   # process tools used by the scripts
