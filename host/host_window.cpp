@@ -3,7 +3,7 @@
 #include "host/edge_resize_filter.h"
 
 #include <QEvent>
-#include <QImage>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -47,19 +47,30 @@ HostWindow::HostWindow(const QString &title) : QWidget(nullptr, Qt::Window | Qt:
 HostWindow::~HostWindow() = default;
 
 void HostWindow::showAfterFirstFrame() {
-    if (!_firstFrameDrawn) {
-        // Lay the content out at the window's size and draw it once, so that fonts, icons and
-        // style are ready and the first frame on screen is the application's, never a blank one.
+    if (!_firstFrameDrawn && !_waitingForFirstFrame) {
+        // The content is polished and laid out at the window's size before the window exists on
+        // screen; the window stays transparent until paintEvent() sees its first frame.
         ensurePolished();
         if (QLayout *top = layout())
             top->activate();
-        const qreal ratio = devicePixelRatioF();
-        QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        frame.setDevicePixelRatio(ratio);
-        render(&frame);
-        _firstFrameDrawn = true;
+        _waitingForFirstFrame = true;
+        setWindowOpacity(0.0);
     }
     show();
+}
+
+void HostWindow::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    if (!_waitingForFirstFrame)
+        return;
+    _waitingForFirstFrame = false;
+    // The window is painted before its children; the whole frame is drawn and flushed by the
+    // time the event loop runs again.
+    QTimer::singleShot(0, this, [this] {
+        _firstFrameDrawn = true;
+        setWindowOpacity(1.0);
+        Q_EMIT firstFrameShown();
+    });
 }
 
 #ifdef Q_OS_WIN

@@ -1,5 +1,5 @@
-// The host window: its initial geometry and minimum, the view the library draws into, the first
-// frame before it shows, and which edges a press near the border resizes.
+// The host window: its initial geometry and minimum, the view the library draws into, the window
+// kept transparent until its first frame is drawn, and which edges a press near the border resizes.
 #include "host/edge_resize_filter.h"
 #include "host/host_window.h"
 
@@ -39,11 +39,20 @@ private Q_SLOTS:
 
         auto *content = new PaintCounter;
         window.view()->layout()->addWidget(content);
+        QSignalSpy shown(&window, &HostWindow::firstFrameShown);
         window.showAfterFirstFrame();
-        QVERIFY(window.firstFrameDrawn());
-        QVERIFY(content->paints >= 1); // drawn before the window was shown
-        QVERIFY(window.isVisible());
+        // Laid out at once, transparent until the first frame has been drawn, then opaque.
         QCOMPARE(content->size(), QSize(1440, 900));
+        QVERIFY(!window.firstFrameDrawn());
+        QCOMPARE(window.windowOpacity(), 0.0);
+        QVERIFY(shown.wait());
+        QVERIFY(content->paints >= 1);
+        QVERIFY(window.firstFrameDrawn());
+        QCOMPARE(window.windowOpacity(), 1.0);
+        QVERIFY(window.isVisible());
+        window.showAfterFirstFrame(); // later calls only show
+        QTest::qWait(50);
+        QCOMPARE(shown.count(), 1);
     }
 
     void edges_data() {
