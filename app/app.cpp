@@ -28,7 +28,7 @@ LumoraAppState::LumoraAppState(LumoraApp app, BinaryMessenger *messenger,
 
     _ownsController = true;
     _controller = controller ? std::move(controller) : std::make_unique<PlatformController>(messenger);
-    connect(_controller.get(), &PlatformController::changed, this, &LumoraAppState::scheduleScreenChoice);
+    connect(_controller.get(), &PlatformController::changed, this, [this] { _screenChoice.schedule(); });
 
     _screens = new QWidget(this);
     _screens->setObjectName(QStringLiteral("lumora-screens"));
@@ -78,19 +78,6 @@ void LumoraAppState::_changeLocale(const QLocale &locale) {
     if (_controller->isAuthenticated())
         _controller->updatePreferredLanguage(AppStrings::languageSubtagOf(resolved));
     _persistLocale(_app.onPersistLocale, resolved);
-}
-
-void LumoraAppState::scheduleScreenChoice() {
-    if (_choicePending)
-        return;
-    _choicePending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            _choicePending = false;
-            _chooseScreen();
-        },
-        Qt::QueuedConnection);
 }
 
 void LumoraAppState::_chooseScreen() {

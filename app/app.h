@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "features/shell/coalesced_call.h"
+
 namespace quorvel {
 
 class AppLocalization;
@@ -58,7 +60,6 @@ public:
     static QCoro::Task<void> _persistLocale(LumoraApp::PersistLocale persist, QLocale locale);
 
 private:
-    void scheduleScreenChoice();
     void _chooseScreen();
     void showScreen(Screen screen);
 
@@ -74,7 +75,7 @@ private:
     QWidget *_screens;
     QPointer<QWidget> _current;
     Screen _screen = Screen::splash;
-    bool _choicePending = false;
+    CoalescedCall _screenChoice{this, [this] { _chooseScreen(); }};
 };
 
 } // namespace quorvel

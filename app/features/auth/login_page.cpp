@@ -12,7 +12,9 @@
 #include "features/auth/login_title_bar.h"
 #include "features/platform/platform_controller.h"
 #include "features/shell/busy_button.h"
+#include "features/shell/coalesced_call.h"
 #include "features/shell/icon_view.h"
+#include "features/shell/tinted_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,22 +39,19 @@ const QColor successBadgeBackground(0xE9, 0xF8, 0xF2);
 // The amber box with an information icon that explains how the code works.
 class AmberNotice : public QWidget {
 public:
-    AmberNotice(QLabel *label, QWidget *parent) : QWidget(parent) {
+    explicit AmberNotice(QWidget *parent) : QWidget(parent) {
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(14, 12, 14, 12);
         layout->setSpacing(10);
         layout->addWidget(new IconView(icons::info, AppTheme::light().color(ColorRole::warning), 18, this), 0,
                           Qt::AlignTop);
-        label->setParent(this);
+        label = tintedLabel(this, 13, 400, amberText);
+        label->setObjectName(QStringLiteral("login-notice"));
         label->setWordWrap(true);
-        QFont font = AppTheme::light().baseFont();
-        font.setPixelSize(13);
-        label->setFont(font);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, amberText);
-        label->setPalette(palette);
         layout->addWidget(label, 1);
     }
+
+    QLabel *label;
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -212,9 +211,9 @@ LoginPage::LoginPage(PlatformController *controller, const QLocale &locale, Loca
     content->addWidget(_codeError);
     content->addSpacing(14);
 
-    _notice = new QLabel;
-    _notice->setObjectName(QStringLiteral("login-notice"));
-    content->addWidget(new AmberNotice(_notice, _panel));
+    auto *notice = new AmberNotice(_panel);
+    _notice = notice->label;
+    content->addWidget(notice);
     content->addSpacing(12);
     _errorLabel = new QLabel;
     _errorLabel->setObjectName(QStringLiteral("login-error"));
@@ -247,7 +246,7 @@ LoginPage::LoginPage(PlatformController *controller, const QLocale &locale, Loca
     _resendTimer.setInterval(1000);
     connect(&_resendTimer, &QTimer::timeout, this, &LoginPage::tick);
     if (_controller)
-        connect(_controller, &PlatformController::changed, this, &LoginPage::scheduleSync);
+        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
     if (AppLocalization *scope = AppLocalization::current()) {
         connect(scope, &AppLocalization::localeChanged, this, [this](const QLocale &changed) {
             _locale = changed;
@@ -381,19 +380,6 @@ void LoginPage::tick() {
         --_resendSeconds;
     }
     sync();
-}
-
-void LoginPage::scheduleSync() {
-    if (_syncPending)
-        return;
-    _syncPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            _syncPending = false;
-            sync();
-        },
-        Qt::QueuedConnection);
 }
 
 bool LoginPage::eventFilter(QObject *watched, QEvent *event) {

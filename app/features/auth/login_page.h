@@ -8,6 +8,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include "features/shell/coalesced_call.h"
+
 #include <functional>
 #include <optional>
 
@@ -83,7 +85,6 @@ private:
 
     AppStrings strings() const;
     void sync();
-    void scheduleSync();
     void updateLayoutForWidth(int width);
     void startCountdown();
     void placeSendButton();
@@ -119,7 +120,7 @@ private:
     std::optional<ErrorText> _error;
     std::optional<QString> _emailErrorKey;
     std::optional<QString> _codeErrorKey;
-    bool _syncPending = false;
+    CoalescedCall _sync{this, [this] { sync(); }};
 };
 
 } // namespace quorvel

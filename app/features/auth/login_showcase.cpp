@@ -4,6 +4,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/shell/icon_view.h"
+#include "features/shell/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,15 +41,7 @@ protected:
 };
 
 QLabel *whiteLabel(QWidget *parent, int pixelSize, int weight, int alpha) {
-    auto *label = new QLabel(parent);
-    QFont font = AppTheme::light().baseFont();
-    font.setPixelSize(pixelSize);
-    font.setWeight(static_cast<QFont::Weight>(weight));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 255, 255, alpha));
-    label->setPalette(palette);
-    // The theme's label rules key on properties these labels do not carry, so the palette holds.
+    QLabel *label = tintedLabel(parent, pixelSize, weight, QColor(255, 255, 255, alpha));
     label->setWordWrap(true);
     return label;
 }

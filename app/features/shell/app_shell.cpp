@@ -75,7 +75,7 @@ AppShell::AppShell(PlatformController *controller, const QLocale &locale, Locale
     }
 
     if (_controller)
-        connect(_controller, &PlatformController::changed, this, &AppShell::scheduleSync);
+        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
     if (AppLocalization *scope = AppLocalization::current()) {
         connect(scope, &AppLocalization::localeChanged, this, [this](const QLocale &changed) {
             _locale = changed;
@@ -144,19 +144,6 @@ void AppShell::updateLayoutForWidth(int width) {
         _sidebar->setVisible(wide);
     if (_bottomNavigation->isHidden() != wide)
         _bottomNavigation->setVisible(!wide);
-}
-
-void AppShell::scheduleSync() {
-    if (_syncPending)
-        return;
-    _syncPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            _syncPending = false;
-            sync();
-        },
-        Qt::QueuedConnection);
 }
 
 void AppShell::sync() {

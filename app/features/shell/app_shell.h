@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "features/shell/coalesced_call.h"
+
 namespace quorvel {
 
 class AppStrings;
@@ -56,7 +58,6 @@ protected:
 private:
     AppStrings strings() const;
     void sync();
-    void scheduleSync();
     void updateLayoutForWidth(int width);
 
     QPointer<PlatformController> _controller;
@@ -69,7 +70,7 @@ private:
     DesktopSidebar *_sidebar;
     SectionFader *_fader;
     BottomNavigation *_bottomNavigation;
-    bool _syncPending = false;
+    CoalescedCall _sync{this, [this] { sync(); }};
 };
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/shell/navigation_items.h"
+#include "features/shell/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -59,10 +60,7 @@ void BottomDestination::paintEvent(QPaintEvent *) {
     painter.drawPixmap(
         QPointF((width() - iconSize) / 2.0, pill.center().y() - iconSize / 2.0),
         AppIcons::pixmap(_highlighted ? _selectedIcon : _icon, color, iconSize, devicePixelRatioF()));
-    QFont font = theme.baseFont();
-    font.setPixelSize(12);
-    font.setWeight(_highlighted ? QFont::DemiBold : QFont::Medium);
-    painter.setFont(font);
+    painter.setFont(themeFont(12, _highlighted ? 600 : 500));
     painter.setPen(_highlighted ? theme.color(ColorRole::accent) : theme.color(ColorRole::text));
     const QRect textBox(2, int(pill.bottom()) + 4, width() - 4, 18);
     painter.drawText(textBox, Qt::AlignHCenter | Qt::AlignTop,

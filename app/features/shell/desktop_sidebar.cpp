@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "data/models/platform_models.h"
 #include "features/shell/navigation_items.h"
+#include "features/shell/tinted_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,13 +26,6 @@ QColor mix(const QColor &from, const QColor &to, qreal t) {
     return QColor::fromRgbF(
         from.redF() + (to.redF() - from.redF()) * t, from.greenF() + (to.greenF() - from.greenF()) * t,
         from.blueF() + (to.blueF() - from.blueF()) * t, from.alphaF() + (to.alphaF() - from.alphaF()) * t);
-}
-
-QFont fontOf(int pixelSize, int weight) {
-    QFont font = AppTheme::light().baseFont();
-    font.setPixelSize(pixelSize);
-    font.setWeight(static_cast<QFont::Weight>(weight));
-    return font;
 }
 
 void drawFocusRing(QPainter &painter, const QRectF &box, qreal radius) {
@@ -113,7 +107,7 @@ void SidebarItem::paintEvent(QPaintEvent *) {
     int right = width() - 12;
     if (_badgeCount > 0) {
         const QString count = QString::number(_badgeCount);
-        painter.setFont(fontOf(11, 700));
+        painter.setFont(themeFont(11, 700));
         const int textWidth = painter.fontMetrics().horizontalAdvance(count);
         const int badgeHeight = 20;
         const int badgeWidth = qMax(badgeHeight, textWidth + 12);
@@ -126,7 +120,7 @@ void SidebarItem::paintEvent(QPaintEvent *) {
     }
 
     const int textLeft = left + iconSize + 12;
-    painter.setFont(fontOf(14, _selected ? 600 : 500));
+    painter.setFont(themeFont(14, _selected ? 600 : 500));
     painter.setPen(mix(theme.color(ColorRole::text), theme.color(ColorRole::accent), _highlight));
     const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, right - textLeft));
     painter.drawText(QRect(textLeft, 0, qMax(0, right - textLeft), height()),
@@ -187,7 +181,7 @@ void AccountCard::paintEvent(QPaintEvent *) {
     painter.setBrush(gradient);
     painter.drawRoundedRect(monogram, 10, 10);
     painter.setPen(Qt::white);
-    painter.setFont(fontOf(13, 700));
+    painter.setFont(themeFont(13, 700));
     painter.drawText(monogram, Qt::AlignCenter, QStringLiteral("QV"));
 
     // "More": three dots at the end.
@@ -199,11 +193,11 @@ void AccountCard::paintEvent(QPaintEvent *) {
 
     const int textLeft = int(monogram.right()) + 10;
     const int textWidth = qMax(0, int(dotsX) - 10 - textLeft);
-    painter.setFont(fontOf(14, 600));
+    painter.setFont(themeFont(14, 600));
     painter.setPen(theme.color(ColorRole::text));
     painter.drawText(QRect(textLeft, height() / 2 - 19, textWidth, 20), Qt::AlignLeft | Qt::AlignBottom,
                      painter.fontMetrics().elidedText(_title, Qt::ElideRight, textWidth));
-    painter.setFont(fontOf(12, 400));
+    painter.setFont(themeFont(12, 400));
     painter.setPen(theme.color(ColorRole::mutedText));
     painter.drawText(QRect(textLeft, height() / 2 + 1, textWidth, 18), Qt::AlignLeft | Qt::AlignTop,
                      painter.fontMetrics().elidedText(_subtitle, Qt::ElideRight, textWidth));

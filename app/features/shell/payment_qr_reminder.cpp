@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "features/shell/busy_button.h"
 #include "features/shell/icon_view.h"
+#include "features/shell/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,14 +22,7 @@ const QColor stripText(0x7A, 0x4B, 0x00);
 constexpr int horizontalPadding = 24;
 
 QLabel *amberLabel(QWidget *parent, int pixelSize, int weight) {
-    auto *label = new QLabel(parent);
-    QFont font = AppTheme::light().baseFont();
-    font.setPixelSize(pixelSize);
-    font.setWeight(static_cast<QFont::Weight>(weight));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, stripText);
-    label->setPalette(palette);
+    QLabel *label = tintedLabel(parent, pixelSize, weight, stripText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }

@@ -64,7 +64,7 @@ SectionPage::SectionPage(int section, PlatformController *controller, QWidget *p
     layout->addWidget(scroll);
 
     if (_controller)
-        connect(_controller, &PlatformController::changed, this, &SectionPage::scheduleSync);
+        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
     if (AppLocalization *scope = AppLocalization::current())
         connect(scope, &AppLocalization::localeChanged, this, &SectionPage::sync);
     sync();
@@ -152,19 +152,6 @@ void SectionPage::runFromAction(std::function<QCoro::Task<void>()> operation) {
         if (self && failure)
             NoticeHost::of(self)->showError(*failure);
     }(QPointer<SectionPage>(this), std::move(operation));
-}
-
-void SectionPage::scheduleSync() {
-    if (_syncPending)
-        return;
-    _syncPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            _syncPending = false;
-            sync();
-        },
-        Qt::QueuedConnection);
 }
 
 void SectionPage::sync() {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "features/shell/coalesced_call.h"
+
 class QPushButton;
 
 namespace quorvel {
@@ -30,7 +32,6 @@ public:
 
 private:
     void sync();
-    void scheduleSync();
     QWidget *createAction();
     void runFromAction(std::function<QCoro::Task<void>()> operation);
 
@@ -40,7 +41,7 @@ private:
     QPushButton *_primary = nullptr;
     QPushButton *_secondary = nullptr;
     bool _unreadOnly = false;
-    bool _syncPending = false;
+    CoalescedCall _sync{this, [this] { sync(); }};
 };
 
 } // namespace quorvel

@@ -1,7 +1,10 @@
 #include "features/shell/title_bar_parts.h"
 
+#include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/window/desktop_window.h"
+#include "features/shell/detached_call.h"
 #include "features/shell/icon_view.h"
 
 #include <QApplication>
@@ -164,6 +167,63 @@ void WindowButton::paintEvent(QPaintEvent *) {
     constexpr int iconSize = 18;
     const QPixmap pixmap = AppIcons::pixmap(_iconName, iconColor, iconSize, devicePixelRatioF());
     painter.drawPixmap((width() - iconSize) / 2, (height() - iconSize) / 2, pixmap);
+}
+
+TitleBarFrame::TitleBarFrame(DesktopWindow *window, QWidget *parent) : QWidget(parent), _window(window) {
+    setFixedHeight(barHeight);
+    _mark = new ProductMark(this);
+    _dragArea = new WindowDragArea(this);
+    _minimize = new WindowButton(WindowButton::Kind::minimize, this);
+    _maximize = new WindowButton(WindowButton::Kind::maximize, this);
+    _close = new WindowButton(WindowButton::Kind::close, this);
+
+    _layout = new QHBoxLayout(this);
+    _layout->setContentsMargins(18, 0, 0, 1);
+    _layout->setSpacing(0);
+    _layout->addWidget(_mark);
+    _layout->addWidget(_dragArea, 1);
+    _layout->addSpacing(8);
+    _layout->addWidget(_minimize);
+    _layout->addWidget(_maximize);
+    _layout->addWidget(_close);
+
+    connect(_dragArea, &WindowDragArea::dragStarted, this,
+            [this] { startIgnoringFailure(_window->startDrag()); });
+    connect(_dragArea, &WindowDragArea::doubleClicked, this, [this] { toggleMaximize(); });
+    connect(_minimize, &QAbstractButton::clicked, this,
+            [this] { startIgnoringFailure(_window->minimize()); });
+    connect(_maximize, &QAbstractButton::clicked, this, [this] { toggleMaximize(); });
+    connect(_close, &QAbstractButton::clicked, this, [this] { startIgnoringFailure(_window->close()); });
+}
+
+void TitleBarFrame::addControls(const QList<QWidget *> &controls, int gap) {
+    // After the mark and the drag area, before the spacing that precedes the window buttons.
+    int at = 2;
+    for (QWidget *control : controls) {
+        if (at > 2)
+            _layout->insertSpacing(at++, gap);
+        _layout->insertWidget(at++, control, 0, Qt::AlignVCenter);
+    }
+}
+
+void TitleBarFrame::retranslateFrame(const AppStrings &strings, bool maximized) {
+    _mark->setName(strings.t(QStringLiteral("appName")));
+    // The catalogue has no texts for these two; screen readers get the platform's usual names.
+    _minimize->setAccessibleName(QStringLiteral("Minimize"));
+    _maximize->setAccessibleName(maximized ? QStringLiteral("Restore") : QStringLiteral("Maximize"));
+    _close->setAccessibleName(strings.t(QStringLiteral("close")));
+}
+
+void TitleBarFrame::toggleMaximize() {
+    startIgnoringFailure(
+        [](DesktopWindow *window) -> QCoro::Task<void> { co_await window->toggleMaximize(); }(_window));
+}
+
+void TitleBarFrame::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const AppTheme theme = AppTheme::light();
+    painter.fillRect(rect(), theme.color(ColorRole::surface));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), theme.color(ColorRole::border));
 }
 
 } // namespace quorvel

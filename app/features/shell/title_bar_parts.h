@@ -9,9 +9,13 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 
 namespace quorvel {
+
+class AppStrings;
+class DesktopWindow;
 
 // The product mark of both title bars: the sparkle icon on a small rounded accent square, then the
 // application's name.
@@ -84,6 +88,42 @@ private:
     bool _hovered = false;
     QColor _background;
     QVariantAnimation _fade;
+};
+
+class WindowButton;
+
+// What both title bars share (52 high, white, a light line at the bottom): the product mark, the
+// drag area that moves the window (a double click toggles maximize), the caller's controls on the
+// right, and the minimize, maximize and close buttons, all wired to the window bridge. Failures of
+// the bridge are dropped: the window simply stays as it was.
+class TitleBarFrame : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int barHeight = 52;
+
+    TitleBarFrame(DesktopWindow *window, QWidget *parent = nullptr);
+
+    WindowDragArea *dragArea() const { return _dragArea; }
+    WindowButton *maximizeButton() const { return _maximize; }
+
+protected:
+    // Places the caller's controls between the drag area and the window buttons, `gap` apart.
+    void addControls(const QList<QWidget *> &controls, int gap);
+    // The texts of the mark and the window buttons; `maximized` picks the maximize or restore name.
+    void retranslateFrame(const AppStrings &strings, bool maximized);
+    // What the maximize button and a double click do: toggle, without keeping the answer.
+    virtual void toggleMaximize();
+    void paintEvent(QPaintEvent *event) override;
+
+    DesktopWindow *_window;
+
+private:
+    QHBoxLayout *_layout;
+    ProductMark *_mark;
+    WindowDragArea *_dragArea;
+    WindowButton *_minimize;
+    WindowButton *_maximize;
+    WindowButton *_close;
 };
 
 } // namespace quorvel
