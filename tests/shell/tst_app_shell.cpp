@@ -1,6 +1,7 @@
 // The application shell: navigation by width (900), the unread badge, the bottom bar's
 // highlighting rule, the payment-QR reminder (and its 620 rule), sections created afresh and
 // kept on re-selection, the title bar's maximize rule, refresh and the keyboard shortcuts.
+#include "core/components/notice_host.h"
 #include "core/components/page_header.h"
 #include "core/localization/app_localization.h"
 #include "core/window/desktop_window.h"
@@ -242,6 +243,43 @@ private Q_SLOTS:
         const int before = s.service.count(QStringLiteral("/api/v1/tasks/pool/cursor"));
         QTest::keyClick(s.shell.get(), Qt::Key_F5);
         QTRY_COMPARE(s.service.count(QStringLiteral("/api/v1/tasks/pool/cursor")), before + 1);
+    }
+
+    // Without the window channel the title bar's buttons change nothing and show nothing.
+    void missingWindowChannelChangesNothing() {
+        Shell s;
+        s.host.setWindowChannelAvailable(false);
+        DesktopTitleBar *bar = s.shell->titleBar();
+        for (const char *name : {"window-minimize", "window-maximize", "window-close"})
+            QTest::mouseClick(bar->findChild<QAbstractButton *>(QString::fromLatin1(name)), Qt::LeftButton);
+        QTest::mouseDClick(bar->dragArea(), Qt::LeftButton);
+        QTest::mousePress(bar->dragArea(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(bar->dragArea(), QPoint(60, 30));
+        QTest::mouseRelease(bar->dragArea(), Qt::LeftButton, {}, QPoint(60, 30));
+        QTest::qWait(100);
+        QVERIFY(!bar->maximized());
+        QVERIFY(s.host.windowCalls.isEmpty());
+        QVERIFY(!NoticeHost::of(s.shell.get())->current());
+        QVERIFY(s.shell->isVisible());
+    }
+
+    // Any width, with any section selected, lays out without losing the section or the navigation.
+    void resizeSweep() {
+        Shell s;
+        for (int width = 560; width <= 1900; width += 47) {
+            s.shell->selectSection(width % 7);
+            s.shell->resize(width, 500 + width % 300);
+            QCoreApplication::processEvents();
+            QCOMPARE(s.shell->sidebarShown(), width >= 900);
+            QCOMPARE(s.shell->bottomNavigationShown(), width < 900);
+            QCOMPARE(s.pageSection(), width % 7);
+        }
+        // Tab walks the controls and comes round without trouble.
+        s.shell->activateWindow();
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s.shell.get(),
+                            Qt::Key_Tab);
+        QVERIFY(s.shell->isVisible());
     }
 
     void accountCard() {
