@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -306,6 +307,34 @@ private Q_SLOTS:
                 process->waitForFinished(2000);
             }
         }
+    }
+
+    // Without the application library, or with one that lacks the entry point, the host ends
+    // with exit code 1 and never shows a window.
+    void missingLibraryOrEntryPoint_data() {
+        QTest::addColumn<bool>("withLibrary");
+        QTest::newRow("no library") << false;
+        QTest::newRow("no entry point") << true;
+    }
+    void missingLibraryOrEntryPoint() {
+        QFETCH(bool, withLibrary);
+        QTemporaryDir install;
+        const QString copy = install.filePath(QStringLiteral("quorvel"));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_EXE), copy));
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOwner);
+        if (withLibrary) {
+            QVERIFY(QDir(install.path()).mkpath(QStringLiteral("data")));
+            QVERIFY(QFile::copy(
+                QStringLiteral(QUORVEL_NO_ENTRY_LIBRARY),
+                install.filePath("data/" + QFileInfo(QStringLiteral(QUORVEL_NO_ENTRY_LIBRARY)).fileName())));
+        }
+        QProcess host;
+        host.setProcessEnvironment(displayEnvironment());
+        host.start(copy, {});
+        QVERIFY(host.waitForFinished(15000));
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(host.exitCode(), 1);
+        QVERIFY(xdotool({"search", "--name", "^quorvel$"}).isEmpty());
     }
 
     // First start in Chinese: the login screen; signing in with the keyboard leads to the shell.
