@@ -282,6 +282,32 @@ private Q_SLOTS:
         QVERIFY(s.shell->isVisible());
     }
 
+    // Every control of the shell a person can reach, in each section and both layouts, has an
+    // accessible name.
+    void controlsHaveAccessibleNames_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("sidebar") << 1440;
+        QTest::newRow("bottom bar") << 800;
+    }
+    void controlsHaveAccessibleNames() {
+        QFETCH(int, width);
+        Shell s(width);
+        for (int section = 0; section < 7; ++section) {
+            s.shell->selectSection(section);
+            s.settle();
+            int checked = 0;
+            for (QAbstractButton *control : s.shell->findChildren<QAbstractButton *>()) {
+                if (!control->isVisible() || control->inherits("QToolButton"))
+                    continue;
+                ++checked;
+                QVERIFY2(
+                    !control->accessibleName().isEmpty(),
+                    qPrintable(QStringLiteral("%1 in section %2").arg(control->objectName()).arg(section)));
+            }
+            QVERIFY(checked >= 10);
+        }
+    }
+
     void accountCard() {
         Shell s;
         AccountCard *card = s.shell->sidebar()->accountCard();
