@@ -10,7 +10,10 @@
 #include "features/shell/app_shell.h"
 #include "features/shell/session_splash.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -24,6 +27,7 @@ LumoraAppState::LumoraAppState(LumoraApp app, BinaryMessenger *messenger,
     _locale = _app.initialLocale ? *_app.initialLocale : _resolveSystemLocale();
     _localization = new AppLocalization(_locale, this);
     QWidget::setLocale(_locale);
+    loadToolkitTexts();
     _desktopWindow = std::make_unique<DesktopWindow>(messenger);
 
     _ownsController = true;
@@ -73,11 +77,28 @@ void LumoraAppState::_changeLocale(const QLocale &locale) {
     if (resolved != _locale) {
         _locale = resolved;
         QWidget::setLocale(resolved);
+        loadToolkitTexts();
         _localization->setLocale(resolved);
     }
     if (_controller->isAuthenticated())
         _controller->updatePreferredLanguage(AppStrings::languageSubtagOf(resolved));
     _persistLocale(_app.onPersistLocale, resolved);
+}
+
+void LumoraAppState::loadToolkitTexts() {
+    if (_toolkitTexts) {
+        QCoreApplication::removeTranslator(_toolkitTexts);
+        delete _toolkitTexts;
+        _toolkitTexts = nullptr;
+    }
+    auto *translator = new QTranslator(this);
+    if (translator->load(_locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        _toolkitTexts = translator;
+    } else {
+        delete translator;
+    }
 }
 
 void LumoraAppState::_chooseScreen() {

@@ -12,6 +12,8 @@
 
 #include "features/shell/coalesced_call.h"
 
+class QTranslator;
+
 namespace quorvel {
 
 class AppLocalization;
@@ -61,11 +63,15 @@ public:
 
 private:
     void _chooseScreen();
+    // The toolkit's own texts (context menus of text fields and the like) in the interface language,
+    // where the toolkit has them.
+    void loadToolkitTexts();
     void showScreen(Screen screen);
 
     LumoraApp _app;
     QLocale _locale;
     AppLocalization *_localization;
+    QTranslator *_toolkitTexts = nullptr;
     std::unique_ptr<DesktopWindow> _desktopWindow;
     std::unique_ptr<PlatformController> _controller;
     bool _ownsController = true;

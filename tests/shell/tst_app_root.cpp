@@ -156,7 +156,10 @@ private Q_SLOTS:
         QTRY_COMPARE(r.root->screen(), Screen::login);
         QWidget *screen = r.root->currentScreen();
         QCOMPARE(r.welcomeText(), QStringLiteral("欢迎回到 quorvel"));
+        // The toolkit's own texts follow too (its Chinese table comes with the system's Qt).
+        QVERIFY(QCoreApplication::translate("QLineEdit", "&Copy") != QStringLiteral("&Copy"));
         r.root->_changeLocale(QLocale(QStringLiteral("en_GB")));
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
         QCOMPARE(r.root->currentLocale(), QLocale(QStringLiteral("en")));
         QCOMPARE(r.welcomeText(), QStringLiteral("Welcome back to quorvel"));
         QCOMPARE(AppLocalization::current()->locale(), QLocale(QStringLiteral("en")));
