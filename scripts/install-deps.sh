@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
   qcoro-qt6-dev
+  # the toolkit's own texts (text field menus and the like) in the interface languages
+  qt6-translations-l10n
   # JSON, HTTP server for the devserver and the fake server, crypto
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsodium-dev libsecret-1-dev
   # keyring for the session protector and its tests
