@@ -7,6 +7,7 @@
 #include "features/platform/platform_controller.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace quorvel::test {
 
@@ -154,6 +155,15 @@ std::unique_ptr<PlatformController> makeController(const QString &baseUrl, FakeH
     auto store = std::make_unique<SecureSessionStore>(
         &host.messenger, FileSessionStore(folder.filePath(QStringLiteral("session.json"))));
     return std::make_unique<PlatformController>(std::move(api), std::move(store));
+}
+
+void addBreakpointRows() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("900") << 900 << true;
+    QTest::newRow("899") << 899 << false;
+    QTest::newRow("1440") << 1440 << true;
+    QTest::newRow("640") << 640 << false;
 }
 
 void installTheme() {

@@ -67,6 +67,10 @@ public:
 std::unique_ptr<PlatformController> makeController(const QString &baseUrl, FakeHost &host,
                                                    const QTemporaryDir &folder);
 
+// Rows "width" (int) and "wide" (bool) at a 900 breakpoint: exactly at it, one below, and two
+// ordinary sizes on either side.
+void addBreakpointRows();
+
 // Installs the application theme once, so sizes are those of the product.
 void installTheme();
 

@@ -62,17 +62,11 @@ private:
 private Q_SLOTS:
     void initTestCase() { installTheme(); }
 
-    void navigationByWidth_data() {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("sidebar");
-        QTest::newRow("900") << 900 << true;
-        QTest::newRow("899") << 899 << false;
-        QTest::newRow("1440") << 1440 << true;
-        QTest::newRow("640") << 640 << false;
-    }
+    void navigationByWidth_data() { addBreakpointRows(); }
     void navigationByWidth() {
         QFETCH(int, width);
-        QFETCH(bool, sidebar);
+        QFETCH(bool, wide);
+        const bool sidebar = wide;
         Shell s(width);
         QCOMPARE(s.shell->sidebarShown(), sidebar);
         QCOMPARE(s.shell->bottomNavigationShown(), !sidebar);

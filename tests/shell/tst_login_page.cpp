@@ -233,17 +233,11 @@ private Q_SLOTS:
         QVERIFY(!s.host.storedSession.has_value());
     }
 
-    void showcaseBreakpoint_data() {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("900") << 900 << true;
-        QTest::newRow("899") << 899 << false;
-        QTest::newRow("1440") << 1440 << true;
-        QTest::newRow("640") << 640 << false;
-    }
+    void showcaseBreakpoint_data() { addBreakpointRows(); }
     void showcaseBreakpoint() {
         QFETCH(int, width);
-        QFETCH(bool, shown);
+        QFETCH(bool, wide);
+        const bool shown = wide;
         Screen s;
         s.email()->setText(QStringLiteral("kept@example.com"));
         s.page->resize(width, 700);

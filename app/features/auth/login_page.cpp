@@ -14,6 +14,7 @@
 #include "features/shell/busy_button.h"
 #include "features/shell/coalesced_call.h"
 #include "features/shell/icon_view.h"
+#include "features/shell/shown.h"
 #include "features/shell/tinted_label.h"
 
 #include <QEvent>
@@ -361,9 +362,7 @@ void LoginPage::resizeEvent(QResizeEvent *event) {
 }
 
 void LoginPage::updateLayoutForWidth(int width) {
-    const bool wide = width >= wideLayoutWidth;
-    if (_showcaseColumn->isHidden() == wide)
-        _showcaseColumn->setVisible(wide);
+    setShown(_showcaseColumn, width >= wideLayoutWidth);
 }
 
 void LoginPage::startCountdown() {
@@ -409,7 +408,7 @@ void LoginPage::sync() {
     _emailField->setPlaceholderText(s.t(QStringLiteral("identifierHint")));
     _emailField->setAccessibleName(s.t(QStringLiteral("accountIdentifier")));
     setInvalid(_emailField, _emailErrorKey.has_value());
-    _emailError->setVisible(_emailErrorKey.has_value());
+    setShown(_emailError, _emailErrorKey.has_value());
     if (_emailErrorKey)
         setTextIfChanged(_emailError, s.t(*_emailErrorKey));
 
@@ -417,7 +416,7 @@ void LoginPage::sync() {
     _codeField->setPlaceholderText(s.t(QStringLiteral("otpHint")));
     _codeField->setAccessibleName(s.t(QStringLiteral("otpCode")));
     setInvalid(_codeField, _codeErrorKey.has_value());
-    _codeError->setVisible(_codeErrorKey.has_value());
+    setShown(_codeError, _codeErrorKey.has_value());
     if (_codeErrorKey)
         setTextIfChanged(_codeError, s.t(*_codeErrorKey));
 
@@ -436,7 +435,7 @@ void LoginPage::sync() {
     _sendButton->setEnabled(!_sendingCode && _resendSeconds == 0);
 
     setTextIfChanged(_notice, s.t(QStringLiteral("emailOtpNotice")));
-    _errorLabel->setVisible(_error.has_value());
+    setShown(_errorLabel, _error.has_value());
     if (_error)
         setTextIfChanged(_errorLabel, errorText());
 

@@ -12,6 +12,7 @@
 #include "features/shell/payment_qr_reminder.h"
 #include "features/shell/section_fader.h"
 #include "features/shell/section_page.h"
+#include "features/shell/shown.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -140,10 +141,8 @@ void AppShell::resizeEvent(QResizeEvent *event) {
 
 void AppShell::updateLayoutForWidth(int width) {
     const bool wide = width >= wideLayoutWidth;
-    if (_sidebar->isHidden() == wide)
-        _sidebar->setVisible(wide);
-    if (_bottomNavigation->isHidden() != wide)
-        _bottomNavigation->setVisible(!wide);
+    setShown(_sidebar, wide);
+    setShown(_bottomNavigation, !wide);
 }
 
 void AppShell::sync() {
@@ -153,8 +152,7 @@ void AppShell::sync() {
         _controller && _controller->paymentMethodsLoaded() && !_controller->hasActivePaymentQr();
     if (remind)
         _reminder->retranslate(s);
-    if (_reminder->isHidden() == remind)
-        _reminder->setVisible(remind);
+    setShown(_reminder, remind);
     _sidebar->sync(s, _selectedIndex, _controller ? _controller->unreadNotificationCount() : 0,
                    _controller ? _controller->account() : std::nullopt);
     _bottomNavigation->sync(s, _selectedIndex);

@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "features/shell/busy_button.h"
 #include "features/shell/icon_view.h"
+#include "features/shell/shown.h"
 #include "features/shell/tinted_label.h"
 
 #include <QHBoxLayout>
@@ -77,9 +78,7 @@ bool PaymentQrReminder::descriptionShown() const {
 }
 
 void PaymentQrReminder::updateDescription() {
-    const bool show = contentWidth() >= descriptionMinWidth;
-    if (_description->isHidden() == show)
-        _description->setVisible(show);
+    setShown(_description, contentWidth() >= descriptionMinWidth);
 }
 
 void PaymentQrReminder::resizeEvent(QResizeEvent *event) {
