@@ -32,7 +32,7 @@ struct ShadowSpec {
 QMargins softShadowExtent(const ShadowSpec &spec);
 
 // Paints the shadow of `box` (logical coordinates of the painter's device). The
-// blurred image is made once per spec and device pixel ratio and drawn as a
+// blurred image is made once per shadow description and device pixel ratio and drawn as a
 // nine-patch, so painting costs nine pixmap copies at any box size.
 void paintSoftShadow(QPainter &painter, const QRectF &box, const ShadowSpec &spec);
 
