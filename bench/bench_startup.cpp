@@ -3,17 +3,23 @@
 // Start-up benchmark of the quorvel window against the smallest Qt Widgets window program
 // (bench/floor), both run alternately on a private Xvfb display in the same run.
 //
-//   time:   from starting the process to the X server mapping its top-level window. quorvel maps
-//           its window only after the first frame of its content (the login screen, as no session
-//           is stored) has been drawn; the floor maps an empty window.
+//   time:   from starting the process until its first frame is on screen: the X server has mapped
+//           its top-level window and a probe pixel shows the colour the program paints there
+//           (quorvel: the product mark of the login screen's title bar, as no session is stored;
+//           the floor: its page colour).
 //   memory: peak resident set (VmHWM) and the largest private memory (Private_Clean +
-//           Private_Dirty of smaps_rollup) seen while the window settles for a while after mapping.
+//           Private_Dirty of smaps_rollup) seen while the window settles for 1.5 s after its first
+//           frame.
 //
-// Output: one line per measurement, then the two results. The first RESULT line is the start-up
-// time ratio (median quorvel / median floor); the last RESULT line is the memory ratio, the larger
-// of the resident and the private ratios (each median quorvel / median floor).
+// The floor shows one line of text by default (--text), so that it pays, like every window with
+// text, for Qt's font database; with --bare it shows an empty window and skips that.
 //
-// Usage: bench_startup [rounds]   (default 5; the programs are found relative to this binary)
+// Output: one line per round, then the two results. The first RESULT line is the start-up time
+// ratio (median quorvel / median floor); the last RESULT line is the memory ratio, the larger of
+// the resident and the private ratios (each median quorvel / median floor).
+//
+// Usage: bench_startup [rounds] [--text|--bare]   (default 5 --text; the programs are found
+// relative to this binary: ../host/quorvel and floor/quorvel_floor_window)
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -246,9 +252,10 @@ int main(int argc, char **argv) {
         const Sample f = measure(display, {floor.string(), floorMode}, displayName, floorPixel, settleMs);
         const Sample q = measure(display, {quorvel.string()}, displayName, quorvelPixel, settleMs);
         std::printf(
-            "round %d: floor %.1f ms %.0f kB resident %.0f kB private; quorvel %.1f ms %.0f kB resident "
-            "%.0f kB private\n",
-            round + 1, f.startMs, f.residentKb, f.privateKb, q.startMs, q.residentKb, q.privateKb);
+            "round %d: floor %.1f ms (mapped at %.1f) %.0f kB resident %.0f kB private; quorvel %.1f ms "
+            "(mapped at %.1f) %.0f kB resident %.0f kB private\n",
+            round + 1, f.startMs, f.mapMs, f.residentKb, f.privateKb, q.startMs, q.mapMs, q.residentKb,
+            q.privateKb);
         std::fflush(stdout);
         timeF.push_back(f.startMs);
         timeQ.push_back(q.startMs);
