@@ -1,12 +1,12 @@
 #include "core/localization/locale_preference_store.h"
 
 #include "core/localization/app_strings.h"
+#include "engine/local_data_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace quorvel {
@@ -35,15 +35,7 @@ LocalePreferenceStore::LocalePreferenceStore() : LocalePreferenceStore(_defaultP
 LocalePreferenceStore::LocalePreferenceStore(QString path) : _path(std::move(path)) {}
 
 QString LocalePreferenceStore::_defaultPath() {
-    QString base = qEnvironmentVariable("LOCALAPPDATA");
-    if (base.isEmpty()) {
-#ifdef Q_OS_WIN
-        base = QDir::tempPath();
-#else
-        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-#endif
-    }
-    return QDir(base).filePath(QStringLiteral("quorvel/locale"));
+    return QDir(localDataDir()).filePath(QStringLiteral("quorvel/locale"));
 }
 
 QCoro::Task<std::optional<QLocale>> LocalePreferenceStore::read() const {

@@ -1,12 +1,12 @@
 #include "data/storage/session_store.h"
 
 #include "engine/channel_names.h"
+#include "engine/local_data_dir.h"
 #include "engine/method_channel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <string_view>
 
@@ -79,15 +79,7 @@ QCoro::Task<std::optional<LoginSession>> readProtected(std::shared_ptr<const Met
 FileSessionStore::FileSessionStore(QString path) : _path(std::move(path)) {}
 
 QString FileSessionStore::defaultPath() {
-    QString base = qEnvironmentVariable("LOCALAPPDATA");
-    if (base.isEmpty()) {
-#ifdef Q_OS_WIN
-        base = QDir::tempPath();
-#else
-        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-#endif
-    }
-    return QDir(base).filePath(QStringLiteral("Vantiro/session.json"));
+    return QDir(localDataDir()).filePath(QStringLiteral("Vantiro/session.json"));
 }
 
 QCoro::Task<std::optional<LoginSession>> FileSessionStore::read() const {
