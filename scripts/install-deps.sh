@@ -22,6 +22,8 @@ packages=(
   libx11-dev
   # fonts for the six interface languages
   fonts-noto-core fonts-noto-cjk
+  # Windows layer of the host: MinGW-w64 C++ cross compiler (with windres) and 64-bit Wine for its tests
+  g++-mingw-w64-x86-64-posix wine wine64
   # process tools used by the scripts
   procps psmisc curl
 )
