@@ -1,4 +1,4 @@
-#include "process_start.h"
+#include "host/win/process_start.h"
 
 #include <windows.h>
 
@@ -68,9 +68,16 @@ std::string utf8FromWide(const wchar_t *text) {
 }
 
 std::vector<std::string> commandLineArguments() {
+    return argumentsFromCommandLine(::GetCommandLineW());
+}
+
+std::vector<std::string> argumentsFromCommandLine(const wchar_t *commandLine) {
     std::vector<std::string> arguments;
+    if (commandLine == nullptr) {
+        return arguments;
+    }
     int count = 0;
-    wchar_t **list = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    wchar_t **list = ::CommandLineToArgvW(commandLine, &count);
     if (list == nullptr) {
         return arguments;
     }

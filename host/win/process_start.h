@@ -27,6 +27,9 @@ private:
 // converted from UTF-16 to UTF-8; an argument that is not valid UTF-16 becomes empty.
 std::vector<std::string> commandLineArguments();
 
+// The same for a given command line (its first argument is the program path and is dropped).
+std::vector<std::string> argumentsFromCommandLine(const wchar_t *commandLine);
+
 // Strict UTF-16 to UTF-8 conversion; empty when the text holds an unpaired surrogate.
 std::string utf8FromWide(const wchar_t *text);
 

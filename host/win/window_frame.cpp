@@ -1,4 +1,4 @@
-#include "window_frame.h"
+#include "host/win/window_frame.h"
 
 #include <dwmapi.h>
 #include <windowsx.h>
@@ -20,10 +20,14 @@ UINT dpiOf(HWND window) {
     return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
 }
 
-// Width of the invisible sizing frame that Windows keeps around a maximized window.
-int frameThickness(HWND window) {
-    const UINT dpi = dpiOf(window);
-    return ::GetSystemMetricsForDpi(SM_CXSIZEFRAME, dpi) + ::GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
+// Windows places a maximized window's frame beyond the edges of its monitor; the client area stops at
+// the monitor's work area, so no content is cut off and the taskbar stays uncovered.
+void clipToWorkArea(RECT *proposed) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (::GetMonitorInfoW(::MonitorFromRect(proposed, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        ::IntersectRect(proposed, proposed, &monitor.rcWork);
+    }
 }
 
 LRESULT hitTest(HWND window, LPARAM lParam) {
@@ -62,8 +66,10 @@ LRESULT hitTest(HWND window, LPARAM lParam) {
 } // namespace
 
 void applyFrameStyles(HWND window) {
+    // The clipping bits belong to whoever created the window (Qt needs them for native children).
+    const LONG_PTR kept = WS_VISIBLE | WS_DISABLED | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     const LONG_PTR style = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
-                           (::GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE);
+                           (::GetWindowLongPtrW(window, GWL_STYLE) & kept);
     ::SetWindowLongPtrW(window, GWL_STYLE, style);
     ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -99,22 +105,17 @@ bool handleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
         *result = 0;
         return true;
     }
-    case WM_NCCALCSIZE:
-        if (wParam == TRUE) {
-            // The client area covers the whole window; a maximized window is inset by the frame
-            // Windows pushes off-screen, so no content is cut off.
-            if (::IsZoomed(window)) {
-                auto *params = reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam);
-                const int inset = frameThickness(window);
-                params->rgrc[0].left += inset;
-                params->rgrc[0].top += inset;
-                params->rgrc[0].right -= inset;
-                params->rgrc[0].bottom -= inset;
-            }
-            *result = 0;
-            return true;
+    case WM_NCCALCSIZE: {
+        // Either form starts with the proposed window rectangle, which is left as the client area: the
+        // whole window is client, the resize border included (see hitTest).
+        auto *proposed = wParam != FALSE ? &reinterpret_cast<NCCALCSIZE_PARAMS *>(lParam)->rgrc[0]
+                                         : reinterpret_cast<RECT *>(lParam);
+        if (::IsZoomed(window)) {
+            clipToWorkArea(proposed);
         }
-        return false;
+        *result = 0;
+        return true;
+    }
     case WM_NCHITTEST:
         *result = hitTest(window, lParam);
         return true;

@@ -3,6 +3,9 @@
 // corner attributes that follow the Windows theme, the minimum tracking size, the resize border
 // and the maximized inset. Plain Win32; the Qt host calls these with the window's handle.
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <optional>
@@ -13,7 +16,8 @@ namespace quorvel::win {
 inline constexpr LONG minimumTrackWidth = 980;
 inline constexpr LONG minimumTrackHeight = 680;
 
-// Pop-up, system menu, resizable frame, minimize and maximize boxes; no caption.
+// Pop-up, system menu, resizable frame, minimize and maximize boxes; no caption. The visible,
+// disabled and clipping bits the window already has are kept.
 void applyFrameStyles(HWND window);
 
 // The current user's "AppsUseLightTheme" value; empty when it cannot be read.
