@@ -1,0 +1,67 @@
+// The Windows-layer tests: built with the MinGW cross compiler and run under Wine (or on Windows).
+#include <windows.h>
+
+#include <cstdio>
+
+#include "host/win/window_frame.h"
+#include "win_tests.h"
+
+namespace quorvel::test {
+
+namespace {
+
+constexpr wchar_t windowClassName[] = L"quorvel-win-test";
+
+LRESULT CALLBACK testWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (win::handleFrameMessage(window, message, wParam, lParam, &result)) {
+        return result;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+void registerWindowClass() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = testWindowProcedure;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = windowClassName;
+    ::RegisterClassExW(&windowClass);
+}
+
+} // namespace
+
+TestWindow::TestWindow(DWORD style, int x, int y, int width, int height) {
+    _handle = ::CreateWindowExW(0, windowClassName, L"quorvel test", style, x, y, width, height, nullptr,
+                                nullptr, ::GetModuleHandleW(nullptr), nullptr);
+}
+
+TestWindow::~TestWindow() {
+    if (_handle != nullptr && ::IsWindow(_handle)) {
+        ::DestroyWindow(_handle);
+    }
+}
+
+void pumpMessages() {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+} // namespace quorvel::test
+
+int main() {
+    using namespace quorvel::test;
+    registerWindowClass();
+    Checker check;
+    testProcessStart(check);
+    testDpapiDataProtector(check);
+    testWindowFrame(check);
+    testWin32WindowOps(check);
+    testResources(check);
+    std::printf("windows layer: %d passed, %d failed\n", check.passed(), check.failed());
+    return check.failed() == 0 ? 0 : 1;
+}
