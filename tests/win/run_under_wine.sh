@@ -7,7 +7,10 @@ set -euo pipefail
 
 prefix=$(realpath -m "$1") # Wine takes only an absolute prefix path
 shift
-export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEPREFIX="$prefix" WINEARCH=win64
+# Quiet while the prefix is made; Wine's own error lines stay on for the tests, so a failure to start
+# says why.
+export WINEDEBUG=-all
 # Never offer to install Mono or Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -43,8 +46,12 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# A Wine server left from an earlier run may still hold another display.
-if [ -d "$prefix" ]; then wineserver -k 2>/dev/null || true; fi
+# A Wine server left from an earlier run may still hold another display; wait until it is gone, so
+# the next Wine start does not reach a server that is shutting down.
+if [ -d "$prefix" ]; then
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+fi
 
 # The marker is written only after a complete creation; a prefix cut short is made again.
 if [ ! -f "$prefix/.quorvel-prefix-ready" ]; then
@@ -63,6 +70,22 @@ fi
 if [ $# -eq 0 ]; then
     exit 0
 fi
+export WINEDEBUG=-all,err+all
+# The test program always ends with its summary line ("windows layer: N passed, M failed"). Without
+# it the program never ran (Wine itself failed to start it); that is tried once more, and said so.
+run_once() {
+    local status=0
+    wine "$@" >"$work/output" 2>&1 || status=$?
+    cat "$work/output"
+    return "$status"
+}
 status=0
-wine "$@" || status=$?
+run_once "$@" || status=$?
+if [ "$status" -ne 0 ] && ! grep -q '^windows layer: ' "$work/output"; then
+    echo "Wine ended with status $status before the test program reported; starting it once more" >&2
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    status=0
+    run_once "$@" || status=$?
+fi
 exit "$status"
