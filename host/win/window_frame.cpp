@@ -71,6 +71,11 @@ void applyFrameStyles(HWND window) {
     const LONG_PTR style = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
                            (::GetWindowLongPtrW(window, GWL_STYLE) & kept);
     ::SetWindowLongPtrW(window, GWL_STYLE, style);
+    // The whole window is client area (WM_NCCALCSIZE), so the system frame that carries the drop
+    // shadow is gone; extending the frame one pixel into the (opaquely painted) client area gives the
+    // shadow back.
+    const MARGINS shadowMargins{0, 0, 0, 1};
+    ::DwmExtendFrameIntoClientArea(window, &shadowMargins);
     ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
