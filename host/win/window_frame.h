@@ -17,7 +17,8 @@ inline constexpr LONG minimumTrackWidth = 980;
 inline constexpr LONG minimumTrackHeight = 680;
 
 // Pop-up, system menu, resizable frame, minimize and maximize boxes; no caption. The visible,
-// disabled and clipping bits the window already has are kept.
+// disabled and clipping bits the window already has are kept. The frame is extended one pixel into
+// the client area so the system still draws its drop shadow.
 void applyFrameStyles(HWND window);
 
 // The current user's "AppsUseLightTheme" value; empty when it cannot be read.
