@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "features/shell/coalesced_call.h"
+#include "core/screen_kit/coalesced_call.h"
 
 class QTranslator;
 

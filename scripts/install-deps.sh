@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential g++ cmake ninja-build pkg-config git ca-certificates
+  # compiler cache for repeated builds (export CMAKE_CXX_COMPILER_LAUNCHER=ccache to use it)
+  ccache
   # Qt 6 and coroutines
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6

@@ -1,6 +1,7 @@
 // The application shell: navigation by width (900), the unread badge, the bottom bar's
 // highlighting rule, the payment-QR reminder (and its 620 rule), sections created afresh and
 // kept on re-selection, the title bar's maximize rule, refresh and the keyboard shortcuts.
+#include "core/components/busy_spinner.h"
 #include "core/components/notice_host.h"
 #include "core/components/page_header.h"
 #include "core/localization/app_localization.h"
@@ -8,7 +9,6 @@
 #include "features/platform/platform_controller.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/bottom_navigation.h"
-#include "features/shell/busy_spinner.h"
 #include "features/shell/desktop_sidebar.h"
 #include "features/shell/desktop_title_bar.h"
 #include "features/shell/payment_qr_reminder.h"

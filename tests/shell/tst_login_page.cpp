@@ -1,11 +1,11 @@
 // The login screen: its validators, the send-code states and countdown, sign-in by Enter and by
 // button, the error texts, the 900 breakpoint and a language switch that keeps the entered text.
+#include "core/components/busy_button.h"
 #include "core/components/notice_host.h"
 #include "core/localization/app_localization.h"
 #include "core/window/desktop_window.h"
 #include "features/auth/login_page.h"
 #include "features/platform/platform_controller.h"
-#include "features/shell/busy_button.h"
 #include "shell_fixture.h"
 
 #include <QLabel>

@@ -8,7 +8,7 @@
 
 #include <QCoro/QCoroTask>
 
-#include "features/shell/coalesced_call.h"
+#include "core/screen_kit/coalesced_call.h"
 
 #include <functional>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "features/auth/login_showcase.h"
 
+#include "core/components/icon_view.h"
+#include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
-#include "features/shell/icon_view.h"
-#include "features/shell/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

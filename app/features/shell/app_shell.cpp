@@ -2,17 +2,17 @@
 
 #include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
+#include "core/screen_kit/detached_call.h"
+#include "core/screen_kit/shown.h"
 #include "core/theme/app_theme.h"
 #include "features/platform/platform_controller.h"
 #include "features/shell/bottom_navigation.h"
 #include "features/shell/desktop_sidebar.h"
 #include "features/shell/desktop_title_bar.h"
-#include "features/shell/detached_call.h"
 #include "features/shell/navigation_items.h"
 #include "features/shell/payment_qr_reminder.h"
 #include "features/shell/section_fader.h"
 #include "features/shell/section_page.h"
-#include "features/shell/shown.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>

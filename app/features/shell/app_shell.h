@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "features/shell/coalesced_call.h"
+#include "core/screen_kit/coalesced_call.h"
 
 namespace quorvel {
 

@@ -1,10 +1,10 @@
 #include "features/shell/bottom_navigation.h"
 
+#include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/shell/navigation_items.h"
-#include "features/shell/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "features/shell/desktop_sidebar.h"
 
+#include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "data/models/platform_models.h"
 #include "features/shell/navigation_items.h"
-#include "features/shell/tinted_label.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "features/shell/desktop_title_bar.h"
 
 #include "core/components/app_locale_menu.h"
+#include "core/components/busy_spinner.h"
 #include "core/localization/app_strings.h"
+#include "core/screen_kit/detached_call.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/window/desktop_window.h"
 #include "features/platform/platform_controller.h"
-#include "features/shell/busy_spinner.h"
-#include "features/shell/detached_call.h"
 
 #include <QPushButton>
 

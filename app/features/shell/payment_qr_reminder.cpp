@@ -1,12 +1,12 @@
 #include "features/shell/payment_qr_reminder.h"
 
+#include "core/components/busy_button.h"
+#include "core/components/icon_view.h"
+#include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
+#include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
-#include "features/shell/busy_button.h"
-#include "features/shell/icon_view.h"
-#include "features/shell/shown.h"
-#include "features/shell/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "features/shell/section_page.h"
 
+#include "core/components/busy_button.h"
 #include "core/components/notice_host.h"
 #include "core/components/page_header.h"
 #include "core/localization/app_localization.h"
@@ -7,7 +8,6 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/platform/platform_controller.h"
-#include "features/shell/busy_button.h"
 #include "features/shell/navigation_items.h"
 
 #include <QButtonGroup>

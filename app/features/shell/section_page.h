@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "features/shell/coalesced_call.h"
+#include "core/screen_kit/coalesced_call.h"
 
 class QPushButton;
 

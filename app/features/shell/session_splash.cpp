@@ -1,9 +1,9 @@
 #include "features/shell/session_splash.h"
 
+#include "core/components/busy_spinner.h"
+#include "core/components/icon_view.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
-#include "features/shell/busy_spinner.h"
-#include "features/shell/icon_view.h"
 
 #include <QVBoxLayout>
 

@@ -1,11 +1,11 @@
 #include "features/shell/title_bar_parts.h"
 
+#include "core/components/icon_view.h"
 #include "core/localization/app_strings.h"
+#include "core/screen_kit/detached_call.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/window/desktop_window.h"
-#include "features/shell/detached_call.h"
-#include "features/shell/icon_view.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

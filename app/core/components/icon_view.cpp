@@ -1,4 +1,4 @@
-#include "features/shell/icon_view.h"
+#include "core/components/icon_view.h"
 
 #include "core/theme/app_icons.h"
 

@@ -1,8 +1,8 @@
-#include "features/shell/busy_button.h"
+#include "core/components/busy_button.h"
 
+#include "core/components/busy_spinner.h"
+#include "core/components/icon_view.h"
 #include "core/theme/app_theme.h"
-#include "features/shell/busy_spinner.h"
-#include "features/shell/icon_view.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

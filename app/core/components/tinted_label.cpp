@@ -1,4 +1,4 @@
-#include "features/shell/tinted_label.h"
+#include "core/components/tinted_label.h"
 
 #include "core/theme/app_theme.h"
 

@@ -1,4 +1,4 @@
-#include "features/shell/busy_spinner.h"
+#include "core/components/busy_spinner.h"
 
 #include "core/theme/app_theme.h"
 
