@@ -1,5 +1,6 @@
 #include "core/components/notice_host.h"
 
+#include "core/components/painted_text.h"
 #include "core/components/soft_shadow.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -48,6 +49,7 @@ NoticeBar::NoticeBar(const QString &text, const NoticeStyle &style, QWidget *are
     setObjectName(QStringLiteral("notice-") + style.kind);
     setProperty("noticeKind", style.kind);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFloatsAboveContent(this);
     setAccessibleName(text);
 
     _label->setObjectName(QStringLiteral("notice-text"));

@@ -1,0 +1,565 @@
+#include "support/widgets/text_fit_check.h"
+
+#include "core/components/painted_text.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QWidget>
+
+#include <optional>
+
+namespace quorvel::test {
+
+namespace {
+
+// A text as a person sees it: where it is drawn, in root coordinates, clipped to what can show.
+struct ShownText {
+    const QWidget *widget;
+    QString text;
+    QRect drawn;
+};
+
+QString shortened(QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (text.size() > 48)
+        text = text.left(47) + QChar(0x2026);
+    return text;
+}
+
+QString className(const QWidget *widget) {
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    const qsizetype colons = name.lastIndexOf(QLatin1String("::"));
+    return colons >= 0 ? name.mid(colons + 2) : name;
+}
+
+QString plainTextOf(const QLabel *label);
+
+// The text a person reads on `widget`, if any.
+QString textOf(const QWidget *widget) {
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return plainTextOf(label);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text().isEmpty() ? button->accessibleName() : button->text();
+    return widget->accessibleName();
+}
+
+// "QLabel#login-welcome "Welcome back" in login-form-panel"
+QString describe(const QWidget *widget, QString text = QString()) {
+    if (text.isEmpty())
+        text = textOf(widget);
+    QString result = className(widget);
+    if (!widget->objectName().isEmpty())
+        result += QLatin1Char('#') + widget->objectName();
+    if (!text.isEmpty())
+        result += QStringLiteral(" \"%1\"").arg(shortened(text));
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_"))) {
+            result += QStringLiteral(" in ") + up->objectName();
+            break;
+        }
+    }
+    return result;
+}
+
+QString sizeText(const QRect &rect) {
+    return QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height());
+}
+
+bool isScrollViewport(const QWidget *widget) {
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+bool isInteractive(const QWidget *widget) {
+    if (qobject_cast<const QScrollBar *>(widget))
+        return false;
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
+           qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+           qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget) ||
+           qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QTabBar *>(widget);
+}
+
+// The nearest interactive control at or above `widget` (below `root`), or null.
+const QWidget *controlOf(const QWidget *widget, const QWidget *root) {
+    for (const QWidget *up = widget; up && up != root; up = up->parentWidget())
+        if (isInteractive(up))
+            return up;
+    return nullptr;
+}
+
+bool takesNoMouse(const QWidget *widget, const QWidget *root) {
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (up->testAttribute(Qt::WA_TransparentForMouseEvents))
+            return true;
+        if (up == root)
+            break;
+    }
+    return false;
+}
+
+// The widget drawn above the content on purpose that holds `widget` (or is it), or null.
+const QWidget *floatingLayerOf(const QWidget *widget) {
+    for (const QWidget *up = widget; up; up = up->parentWidget())
+        if (up->property(floatsAboveContentProperty).toBool())
+            return up;
+    return nullptr;
+}
+
+// Whether an overlap of the two is no fault: one holds the other, or one floats above the other
+// on purpose.
+bool related(const QWidget *a, const QWidget *b) {
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a) || floatingLayerOf(a) != floatingLayerOf(b);
+}
+
+// The part of `box` (in `widget`'s coordinates) that `widget` and its ancestors up to `root` let
+// show, in root coordinates.
+QRect shownPart(const QWidget *widget, QRect box, const QWidget *root) {
+    box &= widget->rect();
+    for (const QWidget *up = widget; up != root && up->parentWidget(); up = up->parentWidget()) {
+        box.translate(up->pos());
+        box &= up->parentWidget()->rect();
+    }
+    return box;
+}
+
+// The ancestor that cuts `box` (in `widget`'s coordinates), or null; a scroll viewport ends the
+// search, since what lies beyond it is scrolled out of view rather than cut.
+const QWidget *cuttingAncestor(const QWidget *widget, QRect box, const QWidget *root) {
+    for (const QWidget *up = widget; up != root && up->parentWidget(); up = up->parentWidget()) {
+        const QWidget *parent = up->parentWidget();
+        box.translate(up->pos());
+        if (isScrollViewport(parent))
+            return nullptr;
+        if (!parent->rect().contains(box))
+            return parent;
+    }
+    return nullptr;
+}
+
+QString plainTextOf(const QLabel *label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+// True when a laid-out run of `text` in `font` uses the missing-glyph shape anywhere.
+bool hasMissingGlyph(const QFont &font, const QString &text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(1e6);
+    }
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns())
+        if (run.glyphIndexes().contains(0u))
+            return true;
+    return false;
+}
+
+// The characters of `text` that no font in `font`'s family list (nor the system's fallbacks) can
+// draw, as "U+0378".
+QStringList undrawable(const QFont &font, QString text) {
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    if (text.trimmed().isEmpty() || !hasMissingGlyph(font, text))
+        return {};
+    QStringList missing;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        start = end;
+        if (cluster.trimmed().isEmpty() || !hasMissingGlyph(font, cluster))
+            continue;
+        for (const char32_t code : cluster.toUcs4()) {
+            const QString name = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+            if (!missing.contains(name))
+                missing.append(name);
+        }
+    }
+    return missing;
+}
+
+class Checker {
+public:
+    explicit Checker(const QWidget *root) : _root(root) {}
+
+    QStringList run() {
+        visit(_root);
+        checkOverlaps();
+        return _problems;
+    }
+
+private:
+    void report(const QWidget *widget, const QString &what) { report(widget, QString(), what); }
+    void report(const QWidget *widget, const QString &text, const QString &what) {
+        const QString line = describe(widget, text) + QStringLiteral(": ") + what;
+        if (!_problems.contains(line))
+            _problems.append(line);
+    }
+
+    void visit(const QWidget *widget) {
+        if (widget != _root && (widget->isWindow() || !widget->isVisibleTo(_root)))
+            return;
+        if (shownPart(widget, widget->rect(), _root).isEmpty() && widget != _root)
+            return; // scrolled out of view or of no size: nothing of it shows
+        inspect(widget);
+        for (const QObject *child : widget->children())
+            if (const auto *childWidget = qobject_cast<const QWidget *>(child))
+                visit(childWidget);
+    }
+
+    void inspect(const QWidget *widget) {
+        if (const auto *source = dynamic_cast<const PaintedTextSource *>(widget)) {
+            for (const PaintedText &painted : source->paintedTexts())
+                checkPainted(widget, painted);
+        } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            checkLabel(label);
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            checkButton(button);
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+            checkLineEdit(edit);
+        } else if (const auto *text = qobject_cast<const QTextEdit *>(widget)) {
+            checkGlyphs(text, text->toPlainText(), text->font());
+            checkGlyphs(text, text->placeholderText(), text->font());
+        } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget)) {
+            checkGlyphs(plain, plain->toPlainText(), plain->font());
+            checkGlyphs(plain, plain->placeholderText(), plain->font());
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            checkGlyphs(combo, combo->currentText(), combo->font());
+        }
+        if (isInteractive(widget) && !takesNoMouse(widget, _root))
+            _controls.append(widget);
+    }
+
+    void checkGlyphs(const QWidget *widget, const QString &text, const QFont &font) {
+        const QStringList missing = undrawable(font, text);
+        if (!missing.isEmpty())
+            report(widget, text,
+                   QStringLiteral("no font in use can draw %1 (shown as boxes)")
+                       .arg(missing.join(QStringLiteral(", "))));
+    }
+
+    void checkCut(const QWidget *widget, const QString &text, const QRect &box) {
+        if (const QWidget *cutter = cuttingAncestor(widget, box, _root))
+            report(widget, text,
+                   QStringLiteral("text runs past %1, which cuts it off").arg(describe(cutter)));
+    }
+
+    void addShown(const QWidget *widget, const QString &text, const QRect &box) {
+        const QRect drawn = shownPart(widget, box, _root);
+        if (!drawn.isEmpty())
+            _texts.append({widget, text, drawn});
+    }
+
+    void checkLabel(const QLabel *label) {
+        const QString text = plainTextOf(label);
+        if (text.isEmpty())
+            return;
+        checkGlyphs(label, text, label->font());
+        const int margin = label->margin();
+        const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int extraWidth = label->width() - area.width();
+        const int extraHeight = label->height() - area.height();
+        const bool elides = elidesText(label);
+        QSize needed;
+        if (label->wordWrap()) {
+            needed = QSize(area.width(), label->heightForWidth(label->width()) - extraHeight);
+            if (!elides && !Qt::mightBeRichText(label->text())) {
+                const QRect lines = label->fontMetrics().boundingRect(
+                    QRect(0, 0, area.width(), 1 << 20), int(Qt::TextWordWrap | Qt::TextExpandTabs), text);
+                if (lines.width() > area.width())
+                    report(label, text,
+                           QStringLiteral("a word is %1 px wide, its line only %2 (the word is cut)")
+                               .arg(lines.width())
+                               .arg(area.width()));
+            }
+        } else {
+            const QSize hint = label->sizeHint();
+            needed = QSize(hint.width() - extraWidth, hint.height() - extraHeight);
+            if (!elides && needed.width() > area.width())
+                report(label, text,
+                       QStringLiteral("text needs %1 px of width, has %2 (its end is cut off)")
+                           .arg(needed.width())
+                           .arg(area.width()));
+        }
+        if (needed.height() > area.height())
+            report(label, text,
+                   QStringLiteral("text needs %1 px of height, has %2 (lines are cut off)")
+                       .arg(needed.height())
+                       .arg(area.height()));
+        const QRect box = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                              needed.boundedTo(QSize(area.width(), 1 << 20)), area);
+        checkCut(label, text, box & label->rect());
+        addShown(label, text, box);
+    }
+
+    void checkButton(const QAbstractButton *button) {
+        const QString text = button->text();
+        if (text.isEmpty())
+            return;
+        checkGlyphs(button, text, button->font());
+        if (const auto *tool = qobject_cast<const QToolButton *>(button);
+            tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        if (!qobject_cast<const QPushButton *>(button) && !qobject_cast<const QToolButton *>(button) &&
+            !qobject_cast<const QCheckBox *>(button) && !qobject_cast<const QRadioButton *>(button))
+            return; // a custom button that paints its text its own way and does not report it
+        const QSize hint = button->sizeHint();
+        if (!elidesText(button) && button->width() < hint.width())
+            report(button, text,
+                   QStringLiteral("button needs %1 px of width for its text, has %2 (the text is cut)")
+                       .arg(hint.width())
+                       .arg(button->width()));
+        const int lineHeight = button->fontMetrics().height();
+        if (button->contentsRect().height() < lineHeight)
+            report(button, text,
+                   QStringLiteral("button is %1 px high inside, its text needs %2")
+                       .arg(button->contentsRect().height())
+                       .arg(lineHeight));
+        checkCut(button, text, button->rect());
+    }
+
+    // The part of a line edit its text is drawn in, as QLineEdit computes it: the style's contents
+    // rectangle less the text margins, the room of the icons at either end and 2 px on each side.
+    static QRect lineEditTextArea(const QLineEdit *edit) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        area = area.marginsRemoved(edit->textMargins());
+        const int iconSize = edit->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, edit);
+        const int iconRoom = iconSize + 6 + iconSize / 4;
+        for (const QAction *action : edit->actions()) {
+            for (const QObject *user : action->associatedObjects()) {
+                const auto *icon = qobject_cast<const QToolButton *>(user);
+                if (!icon || icon->parentWidget() != edit || !icon->isVisibleTo(edit))
+                    continue;
+                if (icon->geometry().center().x() < edit->width() / 2)
+                    area.setLeft(area.left() + iconRoom);
+                else
+                    area.setRight(area.right() - iconRoom);
+            }
+        }
+        return area.adjusted(2, 0, -2, 0);
+    }
+
+    void checkLineEdit(const QLineEdit *edit) {
+        checkGlyphs(edit, edit->text(), edit->font());
+        const QString placeholder = edit->placeholderText();
+        checkGlyphs(edit, placeholder, edit->font());
+        if (placeholder.isEmpty() || !edit->text().isEmpty() || elidesText(edit))
+            return;
+        const QRect area = lineEditTextArea(edit);
+        const int needed = edit->fontMetrics().horizontalAdvance(placeholder);
+        if (needed > area.width())
+            report(edit, placeholder,
+                   QStringLiteral("placeholder needs %1 px of width, the field has %2 for text (it is cut)")
+                       .arg(needed)
+                       .arg(area.width()));
+    }
+
+    void checkPainted(const QWidget *widget, const PaintedText &painted) {
+        if (painted.text.isEmpty())
+            return;
+        checkGlyphs(widget, painted.text, painted.font);
+        const QFontMetrics metrics(painted.font);
+        const int flags = painted.flags & ~int(Qt::TextDontClip);
+        const QRect needed = metrics.boundingRect(
+            QRect(painted.box.topLeft(), QSize(painted.box.width(), 1 << 20)), flags, painted.text);
+        if (!painted.elidesText && needed.width() > painted.box.width())
+            report(widget, painted.text,
+                   QStringLiteral("text needs %1 px of width, has %2 (its end is cut off)")
+                       .arg(needed.width())
+                       .arg(painted.box.width()));
+        if (needed.height() > painted.box.height())
+            report(widget, painted.text,
+                   QStringLiteral("text needs %1 px of height, has %2 (lines are cut off)")
+                       .arg(needed.height())
+                       .arg(painted.box.height()));
+        if (!widget->rect().contains(painted.box))
+            report(widget, painted.text,
+                   QStringLiteral("text box %1 at (%2, %3) lies outside its widget (%4)")
+                       .arg(sizeText(painted.box))
+                       .arg(painted.box.x())
+                       .arg(painted.box.y())
+                       .arg(sizeText(widget->rect())));
+        const QRect box = QStyle::alignedRect(widget->layoutDirection(), Qt::Alignment(painted.flags),
+                                              needed.size().boundedTo(painted.box.size()), painted.box);
+        checkCut(widget, painted.text, box & widget->rect());
+        addShown(widget, painted.text, box);
+    }
+
+    // The widget that lies over `point` (root coordinates) above `widget`, or null when `widget`
+    // itself (or one of its children) is on top there.
+    const QWidget *coverAt(const QWidget *widget, const QPoint &point) const {
+        const QWidget *top = const_cast<QWidget *>(_root)->childAt(point);
+        if (!top || top == widget || widget->isAncestorOf(top) || top->isAncestorOf(widget))
+            return nullptr;
+        return top;
+    }
+
+    // Whether `cover` belongs to an overlay, such as a dialog's scrim: a widget that is not a
+    // control and covers the whole of the area it shares with `widget`.
+    static bool isOverlay(const QWidget *cover, const QWidget *widget, const QWidget *root) {
+        const QWidget *common = cover->parentWidget();
+        while (common && !common->isAncestorOf(widget))
+            common = common->parentWidget();
+        if (!common)
+            return false;
+        const QWidget *branch = cover;
+        while (branch->parentWidget() != common)
+            branch = branch->parentWidget();
+        return branch != controlOf(cover, root) && branch->geometry().contains(common->rect());
+    }
+
+    // Whether a person can reach `control` with the pointer. What lies over the centre of its shown
+    // part decides: the control itself; another control (their overlap is reported); an overlay,
+    // under which the control is simply out of reach; or any other widget, which takes its clicks.
+    bool reachable(const QWidget *control, const QRect &shown) {
+        const QWidget *cover = coverAt(control, shown.center());
+        if (!cover)
+            return true;
+        if (isOverlay(cover, control, _root))
+            return false;
+        if (controlOf(cover, _root))
+            return true;
+        report(control, QStringLiteral("%1 lies over its centre and takes its clicks").arg(describe(cover)));
+        return false;
+    }
+
+    void checkOverlaps() {
+        struct Placed {
+            const QWidget *widget;
+            QRect shown;
+        };
+        QList<Placed> controls;
+        for (const QWidget *control : std::as_const(_controls)) {
+            const QRect shown = shownPart(control, control->rect(), _root);
+            if (!shown.isEmpty() && reachable(control, shown))
+                controls.append({control, shown});
+        }
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QRect overlap = controls[i].shown & controls[j].shown;
+                if (!overlap.isEmpty() && !related(controls[i].widget, controls[j].widget))
+                    report(controls[i].widget, QStringLiteral("overlaps %1 by %2 px")
+                                                   .arg(describe(controls[j].widget), sizeText(overlap)));
+            }
+        }
+        // Texts under an overlay are out of sight.
+        _texts.removeIf([this](const ShownText &text) {
+            const QWidget *cover = coverAt(text.widget, text.drawn.center());
+            return cover && isOverlay(cover, text.widget, _root);
+        });
+        for (qsizetype i = 0; i < _texts.size(); ++i) {
+            const ShownText &text = _texts[i];
+            for (qsizetype j = i + 1; j < _texts.size(); ++j) {
+                const ShownText &other = _texts[j];
+                const QRect overlap = text.drawn & other.drawn;
+                if (overlap.isEmpty() || (text.widget != other.widget && related(text.widget, other.widget)))
+                    continue;
+                report(text.widget, text.text,
+                       QStringLiteral("text overlaps the text of %1 by %2 px")
+                           .arg(describe(other.widget, other.text), sizeText(overlap)));
+            }
+            for (const Placed &control : std::as_const(controls)) {
+                const QRect overlap = text.drawn & control.shown;
+                if (!overlap.isEmpty() && !related(text.widget, control.widget))
+                    report(text.widget, text.text,
+                           QStringLiteral("text lies under %1 by %2 px")
+                               .arg(describe(control.widget), sizeText(overlap)));
+            }
+        }
+    }
+
+    const QWidget *_root;
+    QStringList _problems;
+    QList<const QWidget *> _controls;
+    QList<ShownText> _texts;
+};
+
+} // namespace
+
+QStringList textFitProblems(const QWidget *root) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return Checker(root).run();
+}
+
+void showAt(QWidget *window, const QSize &size) {
+    window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Height-for-width layouts may need a second pass once the first has placed the wrapped texts.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+void saveScreenshot(QWidget *window, const QString &name) {
+    const QByteArray buildDir = qgetenv("QUORVEL_BUILD_DIR");
+    const QDir folder(QDir(buildDir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(buildDir))
+                          .filePath(QStringLiteral("screens")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    QString file = name;
+    file.replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString path = folder.filePath(file + QStringLiteral(".png"));
+    QVERIFY2(window->grab().save(path), qPrintable(path));
+}
+
+QList<QLocale> interfaceLocales() {
+    return {QLocale(QStringLiteral("zh_CN")), QLocale(QStringLiteral("en")), QLocale(QStringLiteral("vi")),
+            QLocale(QStringLiteral("th")),    QLocale(QStringLiteral("hi")), QLocale(QStringLiteral("fil"))};
+}
+
+QList<QSize> checkedWindowSizes() {
+    return {QSize(980, 700), QSize(1440, 900)};
+}
+
+void addLanguageSizeRows() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QSize>("size");
+    const QStringList names = {QStringLiteral("zh-CN"), QStringLiteral("en"), QStringLiteral("vi"),
+                               QStringLiteral("th"),    QStringLiteral("hi"), QStringLiteral("fil")};
+    const QList<QLocale> locales = interfaceLocales();
+    for (qsizetype i = 0; i < locales.size(); ++i)
+        for (const QSize &size : checkedWindowSizes())
+            QTest::addRow("%s %dx%d", qPrintable(names[i]), size.width(), size.height())
+                << locales[i] << size;
+}
+
+} // namespace quorvel::test
