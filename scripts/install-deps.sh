@@ -22,6 +22,8 @@ packages=(
   xvfb xauth x11-utils xdotool
   # X client library for the start-up benchmark (waits for the window to be mapped)
   libx11-dev
+  # zlib for the image tests (they write a real, tiny PNG of huge dimensions)
+  zlib1g-dev
   # fonts for the six interface languages
   fonts-noto-core fonts-noto-cjk
   # Windows layer of the host: MinGW-w64 C++ cross compiler (with windres) and 64-bit Wine for its tests

@@ -56,12 +56,22 @@ void BusyButton::setIconName(const QString &name) {
 }
 
 void BusyButton::setBusy(bool busy) {
-    if (_busy == busy)
+    setActionState(_enabledByRule, busy);
+}
+
+void BusyButton::setActionState(bool enabled, bool busy) {
+    _enabledByRule = enabled;
+    if (_busy != busy) {
+        _busy = busy;
+        _spinner->setVisible(busy);
+        _icon->setVisible(!busy && !_icon->icon().isEmpty());
+    }
+    const bool shouldBeEnabled = enabled && !busy;
+    if (testAttribute(Qt::WA_ForceDisabled) == !shouldBeEnabled)
         return;
-    _busy = busy;
-    _spinner->setVisible(busy);
-    _icon->setVisible(!busy && !_icon->icon().isEmpty());
-    setEnabled(!busy);
+    _applyingState = true;
+    setEnabled(shouldBeEnabled);
+    _applyingState = false;
 }
 
 QSize BusyButton::sizeHint() const {
@@ -74,8 +84,13 @@ QSize BusyButton::minimumSizeHint() const {
 }
 
 void BusyButton::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange) {
+        // An explicit setEnabled from outside becomes the rule that setBusy(false) returns to;
+        // a change inherited from a disabled parent is no rule of this button's.
+        if (!_applyingState && !_busy)
+            _enabledByRule = !testAttribute(Qt::WA_ForceDisabled);
         updateColors();
+    }
     QPushButton::changeEvent(event);
 }
 

@@ -13,6 +13,13 @@ class IconView;
 
 // A push button whose content is an icon and a label, or, while busy, a small spinner and the
 // label. Busy buttons are disabled. Its accessible name follows the label.
+//
+// A button that starts a controller action follows two rules at once: when it may be pressed, and
+// when it shows its own action running. setActionState(enabled, busy) applies both; the button is
+// enabled exactly when `enabled` holds and it is not busy. setBusy(busy) keeps the enabled rule last
+// given (by setActionState or an explicit setEnabled), so ending the busy state never re-enables a
+// button that its rule keeps disabled. Screens usually call it through applyActionState
+// (screen_kit/action_state.h).
 class BusyButton : public QPushButton {
     Q_OBJECT
 public:
@@ -23,7 +30,10 @@ public:
     QString label() const;
     void setIconName(const QString &name);
     void setBusy(bool busy);
+    void setActionState(bool enabled, bool busy);
     bool isBusy() const { return _busy; }
+    // The enabled rule in force, whatever the busy state.
+    bool enabledByRule() const { return _enabledByRule; }
     BusySpinner *spinner() const { return _spinner; }
 
     QSize sizeHint() const override;
@@ -40,6 +50,8 @@ private:
     BusySpinner *_spinner;
     QLabel *_label;
     bool _busy = false;
+    bool _enabledByRule = true;
+    bool _applyingState = false;
 };
 
 } // namespace quorvel

@@ -80,6 +80,7 @@ inline constexpr const char *schedule = "schedule";
 inline constexpr const char *taskAlt = "task_alt";
 inline constexpr const char *work = "work";
 inline constexpr const char *psychology = "psychology";
+inline constexpr const char *inbox = "inbox";
 
 // The filled variant of an icon ("storefront" gives "storefront-fill"); present
 // for the navigation icons, favorite, check_circle and verified.

@@ -4,6 +4,7 @@
 #include "core/components/app_locale_menu.h"
 #include "core/components/app_panel.h"
 #include "core/components/busy_button.h"
+#include "core/components/form_field.h"
 #include "core/components/icon_view.h"
 #include "core/components/notice_host.h"
 #include "core/components/tinted_label.h"
@@ -63,29 +64,6 @@ protected:
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     }
 };
-
-QLabel *fieldLabel(QWidget *parent, const char *name) {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    AppTheme::light().applyTextStyle(label, TextRole::labelLarge);
-    return label;
-}
-
-QLabel *fieldError(QWidget *parent, const char *name) {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    AppTheme::light().applyTextStyle(label, TextRole::bodySmall, QStringLiteral("error"));
-    label->hide();
-    return label;
-}
-
-void setInvalid(QWidget *field, bool invalid) {
-    if (field->property("invalid").toBool() == invalid)
-        return;
-    field->setProperty("invalid", invalid);
-    AppTheme::repolish(field);
-}
 
 // The resend text with its first "{seconds}" replaced by the seconds left.
 QString resendLabel(QString text, int seconds) {
@@ -176,40 +154,28 @@ LoginPage::LoginPage(PlatformController *controller, const QLocale &locale, Loca
     content->addWidget(_subtitle);
     content->addSpacing(26);
 
-    _emailLabel = fieldLabel(_panel, "login-email-label");
-    content->addWidget(_emailLabel);
-    content->addSpacing(8);
     _emailField = new QLineEdit;
     _emailField->setObjectName(QStringLiteral("login-email"));
     _emailField->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
     _emailField->addAction(AppIcons::icon(icons::atSign, theme.color(ColorRole::mutedText)),
                            QLineEdit::LeadingPosition);
-    _emailLabel->setBuddy(_emailField);
-    content->addWidget(_emailField);
-    _emailError = fieldError(_panel, "login-email-error");
-    content->addSpacing(4);
-    content->addWidget(_emailError);
+    _email = new FormField(_emailField, _panel);
+    content->addWidget(_email);
     content->addSpacing(14);
 
-    _codeLabel = fieldLabel(_panel, "login-code-label");
-    content->addWidget(_codeLabel);
-    content->addSpacing(8);
     _codeField = new QLineEdit;
     _codeField->setObjectName(QStringLiteral("login-code"));
     _codeField->setMaxLength(codeMaxLength);
     _codeField->setInputMethodHints(Qt::ImhPreferNumbers);
     _codeField->addAction(AppIcons::icon(icons::lock, theme.color(ColorRole::mutedText)),
                           QLineEdit::LeadingPosition);
-    _codeLabel->setBuddy(_codeField);
-    content->addWidget(_codeField);
+    _code = new FormField(_codeField, _panel);
+    content->addWidget(_code);
     _sendButton = new QPushButton(_codeField);
     _sendButton->setObjectName(QStringLiteral("send-email-otp"));
     _sendButton->setProperty("variant", QStringLiteral("text"));
     _sendButton->setCursor(Qt::PointingHandCursor);
     _codeField->installEventFilter(this);
-    _codeError = fieldError(_panel, "login-code-error");
-    content->addSpacing(4);
-    content->addWidget(_codeError);
     content->addSpacing(14);
 
     auto *notice = new AmberNotice(_panel);
@@ -404,21 +370,13 @@ void LoginPage::sync() {
     setTextIfChanged(_welcome, s.t(QStringLiteral("loginWelcome")));
     setTextIfChanged(_subtitle, s.t(QStringLiteral("loginSubtitle")));
 
-    setTextIfChanged(_emailLabel, s.t(QStringLiteral("accountIdentifier")));
+    _email->setLabel(s.t(QStringLiteral("accountIdentifier")));
     _emailField->setPlaceholderText(s.t(QStringLiteral("identifierHint")));
-    _emailField->setAccessibleName(s.t(QStringLiteral("accountIdentifier")));
-    setInvalid(_emailField, _emailErrorKey.has_value());
-    setShown(_emailError, _emailErrorKey.has_value());
-    if (_emailErrorKey)
-        setTextIfChanged(_emailError, s.t(*_emailErrorKey));
+    _email->setError(_emailErrorKey ? s.t(*_emailErrorKey) : QString());
 
-    setTextIfChanged(_codeLabel, s.t(QStringLiteral("otpCode")));
+    _code->setLabel(s.t(QStringLiteral("otpCode")));
     _codeField->setPlaceholderText(s.t(QStringLiteral("otpHint")));
-    _codeField->setAccessibleName(s.t(QStringLiteral("otpCode")));
-    setInvalid(_codeField, _codeErrorKey.has_value());
-    setShown(_codeError, _codeErrorKey.has_value());
-    if (_codeErrorKey)
-        setTextIfChanged(_codeError, s.t(*_codeErrorKey));
+    _code->setError(_codeErrorKey ? s.t(*_codeErrorKey) : QString());
 
     QString sendLabel;
     if (_sendingCode)

@@ -1,0 +1,210 @@
+#include "core/components/app_dialog.h"
+
+#include "core/components/busy_button.h"
+#include "core/components/button_row_layout.h"
+#include "core/theme/app_theme.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int titleGap = 16;
+constexpr int buttonGap = 20;
+
+// Whether a widget takes the keyboard focus through Tab.
+bool tabFocusable(const QWidget *widget) {
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+           !widget->focusProxy();
+}
+
+// Whether Enter in this control belongs to the control (a new line in a multi-line field).
+bool keepsEnter(const QWidget *widget) {
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(widget))
+        return !rich->isReadOnly();
+    return false;
+}
+
+} // namespace
+
+AppDialog::AppDialog(int preferredWidth, QWidget *parent)
+    : QWidget(parent), _preferredWidth(preferredWidth), _outcome(std::make_shared<Outcome::State>()) {
+    setObjectName(QStringLiteral("app-dialog"));
+    setAttribute(Qt::WA_StyledBackground, false);
+    setAccessibleDescription(QString());
+    const AppTheme &theme = AppTheme::current();
+
+    _title = new QLabel(this);
+    _title->setObjectName(QStringLiteral("dialog-title"));
+    _title->setWordWrap(true);
+    theme.applyTextStyle(_title, TextRole::titleLarge);
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(QStringLiteral("dialog-body-scroll"));
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setFocusPolicy(Qt::NoFocus);
+    _body = new QWidget;
+    _body->setObjectName(QStringLiteral("dialog-body"));
+    _bodyLayout = new QVBoxLayout(_body);
+    _bodyLayout->setContentsMargins(0, 0, 0, 0);
+    _bodyLayout->setSpacing(14);
+    _scroll->setWidget(_body);
+
+    _buttonRow = new QWidget(this);
+    _buttonRow->setObjectName(QStringLiteral("dialog-buttons"));
+    new ButtonRowLayout(_buttonRow);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setSpacing(0);
+    layout->addWidget(_title);
+    layout->addSpacing(titleGap);
+    layout->addWidget(_scroll, 1);
+    layout->addSpacing(buttonGap);
+    layout->addWidget(_buttonRow);
+}
+
+AppDialog::~AppDialog() {
+    // Whoever awaits the dialog hears that it ended without a result. No signal: the host follows
+    // the card's destruction itself.
+    finish(std::any(), false);
+}
+
+void AppDialog::setTitle(const QString &title) {
+    if (_title->text() == title)
+        return;
+    _title->setText(title);
+    setAccessibleName(title);
+}
+
+QString AppDialog::title() const {
+    return _title->text();
+}
+
+BusyButton *AppDialog::addButton(const QString &variant, const QString &icon) {
+    auto *button = new BusyButton(variant, icon, _buttonRow);
+    _buttonRow->layout()->addWidget(button);
+    _buttons.append(button);
+    return button;
+}
+
+QWidget *AppDialog::initialFocus() const {
+    if (_initialFocus && tabFocusable(_initialFocus))
+        return _initialFocus;
+    const QList<QWidget *> chain = focusChain();
+    return chain.isEmpty() ? nullptr : chain.first();
+}
+
+void AppDialog::accept(std::any result) {
+    finish(std::move(result), true);
+}
+
+void AppDialog::reject() {
+    finish(std::any(), true);
+}
+
+void AppDialog::finish(std::any result, bool announce) {
+    if (_outcome->finished)
+        return;
+    _outcome->finished = true;
+    _outcome->value = std::move(result);
+    if (announce)
+        Q_EMIT finished();
+    // Resumed last: the operation may open the next dialog at once.
+    if (std::coroutine_handle<> waiter = std::exchange(_outcome->waiter, {}))
+        waiter.resume();
+}
+
+int AppDialog::naturalHeight(int width) const {
+    const int inner = width - 2 * padding;
+    const int title = _title->heightForWidth(inner);
+    QLayout *bodyLayout = _body->layout();
+    const int body = bodyLayout->hasHeightForWidth() ? bodyLayout->totalHeightForWidth(inner)
+                                                     : bodyLayout->totalSizeHint().height();
+    QLayout *buttons = _buttonRow->layout();
+    const int buttonHeight = buttons->hasHeightForWidth() ? buttons->totalHeightForWidth(inner)
+                                                          : buttons->totalSizeHint().height();
+    return 2 * padding + title + titleGap + body + buttonGap + buttonHeight;
+}
+
+QList<QWidget *> AppDialog::focusChain() const {
+    QList<QWidget *> chain;
+    QWidget *widget = const_cast<AppDialog *>(this);
+    // The focus chain runs through the whole window; keep the part inside this card.
+    for (QWidget *next = widget->nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && tabFocusable(next))
+            chain.append(next);
+    }
+    return chain;
+}
+
+bool AppDialog::focusNextPrevChild(bool next) {
+    const QList<QWidget *> chain = focusChain();
+    if (chain.isEmpty())
+        return true;
+    const qsizetype at = chain.indexOf(focusWidget());
+    qsizetype target;
+    if (at < 0)
+        target = next ? 0 : chain.size() - 1;
+    else
+        target = (at + (next ? 1 : chain.size() - 1)) % chain.size();
+    chain.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void AppDialog::keyPressEvent(QKeyEvent *event) {
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (_cancelButton && _cancelButton->isEnabled())
+            _cancelButton->click();
+        else if (!_cancelButton)
+            reject();
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        QWidget *focused = focusWidget();
+        if (focused && keepsEnter(focused)) {
+            event->ignore();
+            return;
+        }
+        auto *focusedButton = qobject_cast<QAbstractButton *>(focused);
+        if (focusedButton && isAncestorOf(focusedButton)) {
+            if (focusedButton->isEnabled())
+                focusedButton->click();
+        } else if (_defaultButton && _defaultButton->isEnabled()) {
+            _defaultButton->click();
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AppDialog::paintEvent(QPaintEvent *) {
+    const AppTheme &theme = AppTheme::current();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.fillPath(path, theme.color(ColorRole::surface));
+    QColor border = theme.color(ColorRole::border);
+    border.setAlphaF(0.85f);
+    painter.setPen(QPen(border, 1));
+    painter.drawPath(path);
+}
+
+} // namespace quorvel

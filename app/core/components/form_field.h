@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace quorvel {
+
+// A labelled form control with its error text: the label (button-text style) above the control
+// and, while there is an error, the error in small red type under it and a red border on the
+// control. Objects are named after the control: "<name>-label" and "<name>-error".
+//
+//     auto *field = new FormField(new QLineEdit, form);
+//     field->control()->setObjectName("task-title");    // before the first setLabel/setError
+//     field->setLabel(s.t("taskTitle"));
+//     field->setError(valid ? QString() : s.t("taskTitle"));
+class FormField : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int labelGap = 8;
+    static constexpr int errorGap = 4;
+
+    explicit FormField(QWidget *control, QWidget *parent = nullptr);
+
+    QWidget *control() const { return _control; }
+    QLabel *label() const { return _label; }
+    QLabel *errorLabel() const { return _error; }
+
+    void setLabel(const QString &text);
+    // Empty clears the error.
+    void setError(const QString &text);
+    QString error() const;
+    bool hasError() const;
+
+    // Marks a control as invalid for the style sheet (red border), or not.
+    static void setInvalid(QWidget *control, bool invalid);
+
+private:
+    void nameParts();
+
+    QWidget *_control;
+    QLabel *_label;
+    QLabel *_error;
+};
+
+} // namespace quorvel

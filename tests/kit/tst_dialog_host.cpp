@@ -1,0 +1,337 @@
+// The in-window dialog host as a person meets it: the result reaches the awaiting operation,
+// Esc and Enter act as cancel and confirm, Tab stays inside, focus comes back, tapping outside
+// closes only dismissible dialogs, nothing below gets a click, a wheel turn or a shortcut, and a
+// dialog whose screen (or window) goes away ends with no result without touching that screen.
+
+#include "core/components/app_dialog.h"
+#include "core/components/busy_button.h"
+#include "core/screen_kit/dialog_host.h"
+#include "core/theme/app_theme.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using namespace quorvel;
+
+namespace {
+
+// A dialog with one text field, a cancel and a confirm button; confirm returns the text.
+AppDialog *textDialog(bool dismissible = false, QLineEdit **fieldOut = nullptr) {
+    auto *dialog = new AppDialog(460);
+    dialog->setTitle(QStringLiteral("Claim task"));
+    auto *field = new QLineEdit;
+    field->setObjectName(QStringLiteral("dialog-field"));
+    dialog->bodyLayout()->addWidget(field);
+    BusyButton *cancel = dialog->addButton(QStringLiteral("outlined"));
+    cancel->setObjectName(QStringLiteral("dialog-cancel"));
+    cancel->setLabel(QStringLiteral("Cancel"));
+    BusyButton *confirm = dialog->addButton(QStringLiteral("filled"));
+    confirm->setObjectName(QStringLiteral("dialog-confirm"));
+    confirm->setLabel(QStringLiteral("Confirm"));
+    dialog->setCancelButton(cancel);
+    dialog->setDefaultButton(confirm);
+    dialog->setDismissibleByTappingOutside(dismissible);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->reject(); });
+    QObject::connect(confirm, &QPushButton::clicked, dialog,
+                     [dialog, field] { dialog->accept(field->text()); });
+    if (fieldOut)
+        *fieldOut = field;
+    return dialog;
+}
+
+// What an awaiting screen operation saw.
+struct Seen {
+    bool resumed = false;
+    std::optional<QString> result;
+    bool screenAliveAfter = false;
+    int touches = 0; // times it used the screen after the dialog
+};
+
+// A screen operation: opens the dialog, awaits it, and only with a result and a live screen
+// touches the screen (as the screens do).
+QCoro::Task<void> operation(QWidget *screen, AppDialog *dialog, std::shared_ptr<Seen> seen) {
+    QPointer<QWidget> self(screen);
+    seen->result = co_await showDialog<QString>(screen, dialog);
+    seen->resumed = true;
+    seen->screenAliveAfter = !self.isNull();
+    if (!seen->result || !self)
+        co_return;
+    ++seen->touches;
+    self->setProperty("touched", true);
+}
+
+} // namespace
+
+class TestDialogHost : public QObject {
+    Q_OBJECT
+
+    QWidget *_window = nullptr;
+    QWidget *_screen = nullptr;
+    QPushButton *_below = nullptr;
+    QLineEdit *_pageField = nullptr;
+
+    void settle() { QCoreApplication::processEvents(); }
+
+private Q_SLOTS:
+    void initTestCase() { AppTheme::light().install(*qApp); }
+
+    void init() {
+        _window = new QWidget;
+        _window->resize(980, 700);
+        _screen = new QWidget(_window);
+        auto *layout = new QVBoxLayout(_screen);
+        _pageField = new QLineEdit(_screen);
+        _below = new QPushButton(QStringLiteral("below"), _screen);
+        _below->setMinimumHeight(600);
+        layout->addWidget(_pageField);
+        layout->addWidget(_below);
+        auto *windowLayout = new QVBoxLayout(_window);
+        windowLayout->setContentsMargins(0, 0, 0, 0);
+        windowLayout->addWidget(_screen);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowActive(_window));
+        _pageField->setFocus();
+        QTRY_VERIFY(_pageField->hasFocus());
+    }
+
+    void cleanup() {
+        delete _window;
+        _window = nullptr;
+        settle();
+    }
+
+    // The card stands centred at its width over a scrim covering the window; the confirm button
+    // hands the field's text to the operation, which then goes on with the screen.
+    void resultReachesTheOperation() {
+        auto seen = std::make_shared<Seen>();
+        QLineEdit *field = nullptr;
+        AppDialog *dialog = textDialog(false, &field);
+        operation(_screen, dialog, seen);
+        settle();
+        DialogHost *host = DialogHost::of(_screen);
+        QCOMPARE(host->current(), dialog);
+        QCOMPARE(host->geometry(), _window->rect());
+        QCOMPARE(dialog->width(), 460);
+        QCOMPARE(dialog->geometry().center().x(), _window->rect().center().x());
+        QVERIFY(!seen->resumed);
+
+        QTest::keyClicks(field, QStringLiteral("hello"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("dialog-confirm")), Qt::LeftButton);
+        QVERIFY(seen->resumed);
+        QCOMPARE(seen->result, std::optional<QString>(QStringLiteral("hello")));
+        QCOMPARE(seen->touches, 1);
+        settle();
+        QVERIFY(!host->isVisible());
+        QCOMPARE(host->openCount(), 0);
+    }
+
+    void keyboard_data() {
+        QTest::addColumn<QString>("focus"); // which control has the focus
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("confirmEnabled");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<bool>("hasResult");
+        QTest::newRow("Enter in the field confirms")
+            << "field" << int(Qt::Key_Return) << true << true << true;
+        QTest::newRow("keypad Enter confirms") << "field" << int(Qt::Key_Enter) << true << true << true;
+        QTest::newRow("Enter with confirm disabled stays")
+            << "field" << int(Qt::Key_Return) << false << false << false;
+        QTest::newRow("Enter on the focused cancel cancels")
+            << "cancel" << int(Qt::Key_Return) << true << true << false;
+        QTest::newRow("Esc cancels") << "field" << int(Qt::Key_Escape) << true << true << false;
+        QTest::newRow("Esc with confirm disabled cancels")
+            << "field" << int(Qt::Key_Escape) << false << true << false;
+    }
+
+    void keyboard() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, confirmEnabled);
+        QFETCH(bool, ended);
+        QFETCH(bool, hasResult);
+        auto seen = std::make_shared<Seen>();
+        QLineEdit *field = nullptr;
+        AppDialog *dialog = textDialog(false, &field);
+        operation(_screen, dialog, seen);
+        settle();
+        dialog->findChild<QPushButton *>(QStringLiteral("dialog-confirm"))->setEnabled(confirmEnabled);
+        QWidget *target = focus == QLatin1String("field")
+                              ? static_cast<QWidget *>(field)
+                              : dialog->findChild<QPushButton *>(QStringLiteral("dialog-cancel"));
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(seen->resumed, ended);
+        QCOMPARE(seen->result.has_value(), hasResult);
+        if (!ended)
+            dialog->reject();
+    }
+
+    // Enter in a multi-line field writes a line break instead of confirming.
+    void enterInMultiLineFieldStaysInTheField() {
+        auto seen = std::make_shared<Seen>();
+        AppDialog *dialog = textDialog();
+        auto *notes = new QPlainTextEdit;
+        dialog->bodyLayout()->addWidget(notes);
+        operation(_screen, dialog, seen);
+        settle();
+        notes->setFocus();
+        QTRY_VERIFY(notes->hasFocus());
+        QTest::keyClicks(notes, QStringLiteral("a"));
+        QTest::keyClick(notes, Qt::Key_Return);
+        QVERIFY(!seen->resumed);
+        QCOMPARE(notes->toPlainText(), QStringLiteral("a\n"));
+        dialog->reject();
+    }
+
+    // The focus moves to the first field, Tab and Shift+Tab cycle inside the card, and the focus
+    // goes back to the page field when the dialog closes.
+    void focusStaysInsideAndReturns() {
+        auto seen = std::make_shared<Seen>();
+        QLineEdit *field = nullptr;
+        AppDialog *dialog = textDialog(false, &field);
+        operation(_screen, dialog, seen);
+        settle();
+        QTRY_VERIFY(field->hasFocus());
+        auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("dialog-cancel"));
+        auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("dialog-confirm"));
+        QList<QWidget *> visited;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        const QList<QWidget *> cycle{cancel, confirm, field, cancel, confirm, field};
+        QCOMPARE(visited, cycle);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), confirm);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(seen->resumed);
+        QTRY_VERIFY(_pageField->hasFocus());
+    }
+
+    void tapOutside_data() {
+        QTest::addColumn<bool>("dismissible");
+        QTest::newRow("dismissible") << true;
+        QTest::newRow("not dismissible") << false;
+    }
+
+    // Tapping the scrim closes a dismissible dialog with no result and otherwise nothing; either
+    // way the button under the scrim gets no click, and a tap on the card itself closes nothing.
+    void tapOutside() {
+        QFETCH(bool, dismissible);
+        auto seen = std::make_shared<Seen>();
+        AppDialog *dialog = textDialog(dismissible);
+        operation(_screen, dialog, seen);
+        settle();
+        QSignalSpy belowClicked(_below, &QPushButton::clicked);
+        DialogHost *host = DialogHost::of(_screen);
+        QTest::mouseClick(host, Qt::LeftButton, {},
+                          dialog->geometry().center() - QPoint(0, dialog->height() / 2 - 5));
+        QVERIFY(!seen->resumed);
+        const QPoint outside(20, _window->height() - 20);
+        QCOMPARE(_window->childAt(outside), host);
+        QTest::mouseClick(host, Qt::LeftButton, {}, outside);
+        QCOMPARE(belowClicked.count(), 0);
+        QCOMPARE(seen->resumed, dismissible);
+        QVERIFY(!seen->result.has_value());
+        if (!dismissible)
+            dialog->reject();
+    }
+
+    // While a dialog is open the window's shortcuts stay quiet; afterwards they work again.
+    void shortcutsBelowAreBlocked() {
+        auto *refresh = new QShortcut(QKeySequence(Qt::Key_F5), _screen);
+        QSignalSpy fired(refresh, &QShortcut::activated);
+        auto seen = std::make_shared<Seen>();
+        QLineEdit *field = nullptr;
+        AppDialog *dialog = textDialog(false, &field);
+        operation(_screen, dialog, seen);
+        settle();
+        QTest::keyClick(field, Qt::Key_F5);
+        QCOMPARE(fired.count(), 0);
+        dialog->reject();
+        settle();
+        QTest::keyClick(_pageField, Qt::Key_F5);
+        QCOMPARE(fired.count(), 1);
+    }
+
+    // A second dialog opened while one is open stacks on it; closing it shows the first again.
+    void dialogsStack() {
+        auto first = std::make_shared<Seen>();
+        auto second = std::make_shared<Seen>();
+        AppDialog *one = textDialog();
+        AppDialog *two = textDialog();
+        operation(_screen, one, first);
+        operation(_screen, two, second);
+        settle();
+        DialogHost *host = DialogHost::of(_screen);
+        QCOMPARE(host->openCount(), 2);
+        QVERIFY(!one->isVisible());
+        QVERIFY(two->isVisible());
+        two->reject();
+        settle();
+        QVERIFY(second->resumed);
+        QVERIFY(one->isVisible());
+        QCOMPARE(host->current(), one);
+        one->accept(QStringLiteral("x"));
+        QVERIFY(first->resumed);
+    }
+
+    // A dialog whose screen is destroyed ends with no result; the operation does not touch the
+    // screen and the card goes away.
+    void screenGoesAway() {
+        auto seen = std::make_shared<Seen>();
+        QPointer<AppDialog> dialog = textDialog();
+        operation(_screen, dialog, seen);
+        settle();
+        delete _screen;
+        _screen = nullptr;
+        QVERIFY(seen->resumed);
+        QVERIFY(!seen->result.has_value());
+        QCOMPARE(seen->touches, 0);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
+        QVERIFY(!DialogHost::of(_window)->isVisible());
+    }
+
+    // Closing the whole window with a dialog open ends the operation cleanly (the sanitizer
+    // builds check that nothing leaks).
+    void windowGoesAway() {
+        auto seen = std::make_shared<Seen>();
+        operation(_screen, textDialog(), seen);
+        settle();
+        delete _window;
+        _window = nullptr;
+        QVERIFY(seen->resumed);
+        QVERIFY(!seen->result.has_value());
+        QCOMPARE(seen->touches, 0);
+    }
+
+    // In a low window the body scrolls and the card keeps its margins.
+    void lowWindowScrollsTheBody() {
+        _window->resize(700, 260);
+        settle();
+        auto seen = std::make_shared<Seen>();
+        AppDialog *dialog = textDialog();
+        for (int i = 0; i < 8; ++i)
+            dialog->bodyLayout()->addWidget(new QLineEdit);
+        operation(_screen, dialog, seen);
+        settle();
+        QCOMPARE(dialog->height(), 260 - 2 * DialogHost::margin);
+        QVERIFY(dialog->naturalHeight(dialog->width()) > dialog->height());
+        dialog->reject();
+    }
+};
+
+QTEST_MAIN(TestDialogHost)
+#include "tst_dialog_host.moc"

@@ -1,0 +1,372 @@
+// The screen kit's small pieces, driven as a person would: action buttons following the
+// controller's busy state, the lifting card, chips and segments, form fields with their errors,
+// the amount field, switches and tick rows, the loading / empty / content switch, the screen
+// notices and the load after the first frame.
+
+#include "core/components/amount_field.h"
+#include "core/components/busy_button.h"
+#include "core/components/busy_spinner.h"
+#include "core/components/choice_chips.h"
+#include "core/components/content_switch.h"
+#include "core/components/empty_state_panel.h"
+#include "core/components/form_field.h"
+#include "core/components/hover_card.h"
+#include "core/components/notice_host.h"
+#include "core/components/segmented_control.h"
+#include "core/components/toggle_switch.h"
+#include "core/screen_kit/action_state.h"
+#include "core/screen_kit/first_frame.h"
+#include "core/screen_kit/screen_notices.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+
+#include "../ui/image_checks.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
+
+using namespace quorvel;
+
+class TestKitWidgets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { AppTheme::light().install(*qApp); }
+
+    void actionState_data() {
+        QTest::addColumn<QString>("busyAction"); // "-" for none
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("busy");
+        const int idle = int(ActionRule::whenIdle);
+        const int own = int(ActionRule::unlessOwnBusy);
+        const int always = int(ActionRule::always);
+        QTest::newRow("idle, nothing runs") << "-" << idle << true << false;
+        QTest::newRow("idle, other runs") << "claim:8" << idle << false << false;
+        QTest::newRow("idle, own runs") << "claim:7" << idle << false << true;
+        QTest::newRow("own rule, other runs") << "claim:8" << own << true << false;
+        QTest::newRow("own rule, own runs") << "claim:7" << own << false << true;
+        QTest::newRow("own rule, prefix only") << "claim:77" << own << true << false;
+        QTest::newRow("always, own runs") << "claim:7" << always << true << true;
+    }
+
+    void actionState() {
+        QFETCH(QString, busyAction);
+        QFETCH(int, rule);
+        QFETCH(bool, enabled);
+        QFETCH(bool, busy);
+        const std::optional<QString> current =
+            busyAction == QLatin1String("-") ? std::nullopt : std::optional<QString>(busyAction);
+        const ActionState state = ActionState::of(current, QStringLiteral("claim:7"), ActionRule(rule));
+        QCOMPARE(state.enabled, enabled);
+        QCOMPARE(state.busy, busy);
+
+        BusyButton button(QStringLiteral("filled"), QLatin1String(icons::add));
+        applyActionState(&button, state);
+        QCOMPARE(button.isEnabled(), enabled && !busy);
+        QCOMPARE(button.isBusy(), busy);
+        QCOMPARE(button.spinner()->isVisibleTo(&button), busy);
+    }
+
+    // Ending the busy state returns to the rule in force, never to "enabled" by itself.
+    void busyButtonKeepsItsRule() {
+        BusyButton button(QStringLiteral("outlined"), QLatin1String(icons::refresh));
+        button.setEnabled(false);
+        button.setBusy(true);
+        button.setBusy(false);
+        QVERIFY(!button.isEnabled());
+        button.setActionState(false, true);
+        button.setBusy(false);
+        QVERIFY(!button.isEnabled());
+        button.setActionState(true, false);
+        QVERIFY(button.isEnabled());
+
+        // A disabled parent is no rule of the button's: enabling the parent enables the button.
+        QWidget parent;
+        auto *child = new BusyButton(QStringLiteral("filled"), QString(), &parent);
+        parent.setEnabled(false);
+        child->setBusy(true);
+        parent.setEnabled(true);
+        child->setBusy(false);
+        QVERIFY(child->isEnabled());
+    }
+
+    // The pointer over the card lifts it by 2 within 170 ms, tints its border towards indigo and
+    // deepens its painted shadow; leaving brings it back.
+    void hoverCardLifts() {
+        QWidget page;
+        AppTheme::setSurface(&page, QStringLiteral("page"));
+        page.resize(500, 300);
+        auto *card = new HoverCard(&page);
+        card->contentLayout()->addWidget(new QLabel(QStringLiteral("A task")));
+        card->setGeometry(60, 60, 380, 120);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(card->face()->y(), HoverCard::lift);
+        QVERIFY(card->graphicsEffect() == nullptr);
+        const QImage rest = page.grab().toImage();
+        const QColor restBorder = card->borderColor();
+
+        QTest::mouseMove(card, card->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(card->hoverProgress(), 1.0, 1000);
+        QCOMPARE(card->face()->y(), 0);
+        QCOMPARE(card->boxRect().top(), 0);
+        QVERIFY(card->borderColor() != restBorder);
+        QVERIFY(card->borderColor().blue() - card->borderColor().red() >
+                restBorder.blue() - restBorder.red()); // towards indigo
+        const QImage lifted = page.grab().toImage();
+        // Below the card the shadow is darker than at rest.
+        const QPoint belowCard(250, 60 + 120 + 6);
+        QVERIFY(qGray(lifted.pixel(belowCard)) < qGray(rest.pixel(belowCard)));
+
+        QTest::mouseMove(&page, QPoint(5, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(card->hoverProgress(), 0.0, 1000);
+        QCOMPARE(card->face()->y(), HoverCard::lift);
+    }
+
+    // Chips: one selected at a time, a click tells the value, options are keyed by value.
+    void chips() {
+        ChoiceChips chips(ChipLook::dark, ChoiceChips::Arrangement::scrollRow);
+        chips.resize(600, 60);
+        chips.setOptions({{QString(), QStringLiteral("All tasks")},
+                          {QStringLiteral("AI_VIDEO"), QStringLiteral("AI video")},
+                          {QStringLiteral("COMBINED"), QStringLiteral("AI video + TikTok ads")}});
+        chips.setSelected(QString());
+        chips.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chips));
+        QVERIFY(chips.chip(QString())->isChecked());
+        ChipButton *video = chips.chip(QStringLiteral("AI_VIDEO"));
+        QSignalSpy chosen(&chips, &ChoiceChips::chosen);
+        QTest::mouseClick(video, Qt::LeftButton);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().toString(), QStringLiteral("AI_VIDEO"));
+        QVERIFY(video->isChecked());
+        QVERIFY(!chips.chip(QString())->isChecked());
+        // Clicking the selected chip keeps it selected and tells again.
+        QTest::mouseClick(video, Qt::LeftButton);
+        QCOMPARE(chosen.count(), 2);
+        QVERIFY(video->isChecked());
+
+        // Relabelled and reordered options keep their chip objects.
+        chips.setOptions({{QStringLiteral("AI_VIDEO"), QStringLiteral("AI 视频")},
+                          {QString(), QStringLiteral("全部任务")}});
+        QCOMPARE(chips.chip(QStringLiteral("AI_VIDEO")), video);
+        QCOMPARE(video->text(), QStringLiteral("AI 视频"));
+        QCOMPARE(chips.chips().first(), video);
+        QCOMPARE(chips.chip(QStringLiteral("COMBINED")), nullptr);
+        QVERIFY(video->isChecked());
+        // A selected value without a chip selects none.
+        chips.setSelected(QStringLiteral("GONE"));
+        QVERIFY(!video->isChecked());
+    }
+
+    // Wrapping chips take more lines at a narrower width.
+    void wrappingChips() {
+        ChoiceChips chips(ChipLook::accent, ChoiceChips::Arrangement::wrap);
+        QList<ChoiceChips::Option> options;
+        for (int i = 0; i < 7; ++i)
+            options.append({QString::number(i), QStringLiteral("Status %1").arg(i)});
+        chips.setOptions(options);
+        QVERIFY(chips.heightForWidth(300) > chips.heightForWidth(1200));
+        QCOMPARE(chips.heightForWidth(1200), ChipButton::height);
+    }
+
+    void segmentedControl() {
+        SegmentedControl control;
+        control.setSegments({{QStringLiteral("all"), QStringLiteral("All")},
+                             {QStringLiteral("unread"), QStringLiteral("Unread")}});
+        control.setSelected(QStringLiteral("all"));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QSignalSpy chosen(&control, &SegmentedControl::chosen);
+        QTest::mouseClick(control.segment(QStringLiteral("unread")), Qt::LeftButton);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(control.selected(), QStringLiteral("unread"));
+        QVERIFY(control.segment(QStringLiteral("unread"))->isChecked());
+        QVERIFY(!control.segment(QStringLiteral("all"))->isChecked());
+    }
+
+    // A field with an error shows it under the control and marks the control; clearing hides it.
+    void formField() {
+        auto *edit = new QLineEdit;
+        edit->setObjectName(QStringLiteral("task-title"));
+        FormField field(edit);
+        field.setLabel(QStringLiteral("Task title"));
+        field.show();
+        QCOMPARE(field.label()->objectName(), QStringLiteral("task-title-label"));
+        QCOMPARE(field.errorLabel()->objectName(), QStringLiteral("task-title-error"));
+        QCOMPARE(edit->accessibleName(), QStringLiteral("Task title"));
+        QVERIFY(!field.errorLabel()->isVisible());
+        field.setError(QStringLiteral("Task title"));
+        QVERIFY(field.errorLabel()->isVisible());
+        QVERIFY(edit->property("invalid").toBool());
+        QVERIFY(field.errorLabel()->geometry().top() > edit->geometry().bottom());
+        field.setError(QString());
+        QVERIFY(!field.errorLabel()->isVisible());
+        QVERIFY(!edit->property("invalid").toBool());
+        field.setLabel(QStringLiteral("任务标题"));
+        QCOMPARE(edit->accessibleName(), QStringLiteral("任务标题"));
+    }
+
+    void amountField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<qint64>("expected"); // -1: not an amount
+        QTest::newRow("vnd") << "200000"
+                             << "VND" << qint64(200000);
+        QTest::newRow("same text in cny") << "200000"
+                                          << "CNY" << qint64(20000000);
+        QTest::newRow("grouped cny") << " 1,200.5 "
+                                     << "CNY" << qint64(120050);
+        QTest::newRow("decimals in vnd") << "1000.00"
+                                         << "VND" << qint64(-1);
+        QTest::newRow("zero") << "0"
+                              << "USD" << qint64(0);
+        QTest::newRow("negative") << "-5"
+                                  << "CNY" << qint64(-1);
+    }
+
+    // The text is judged in the currency chosen when it is read; typing is never rewritten.
+    void amountField() {
+        QFETCH(QString, typed);
+        QFETCH(QString, currency);
+        QFETCH(qint64, expected);
+        AmountField field(QStringLiteral("VND"));
+        field.show();
+        QTest::keyClicks(&field, typed);
+        field.setCurrency(currency);
+        QCOMPARE(field.text(), typed);
+        QCOMPARE(field.currencyLabel()->text(), currency);
+        const std::optional<qint64> amount = field.amountMinor();
+        QCOMPARE(amount.has_value(), expected >= 0);
+        if (expected >= 0)
+            QCOMPARE(*amount, expected);
+    }
+
+    void amountFieldFillsInItsCurrency() {
+        AmountField field(QStringLiteral("CNY"));
+        field.setAmountMinor(100000);
+        QCOMPARE(field.text(), QStringLiteral("1000.00"));
+        field.setCurrency(QStringLiteral("VND"));
+        field.setAmountMinor(100000);
+        QCOMPARE(field.text(), QStringLiteral("100000"));
+    }
+
+    // A click on the row or Space on the switch flips it; the knob slides there.
+    void switchRow() {
+        SwitchRow row;
+        row.toggle()->setObjectName(QStringLiteral("auto-claim-enabled"));
+        row.setTexts(QStringLiteral("Enable automatic claiming"), QStringLiteral("Requires a deposit"));
+        row.resize(400, 60);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QSignalSpy toggled(row.toggle(), &QAbstractButton::toggled);
+        QTest::mouseClick(&row, Qt::LeftButton, {}, row.titleLabel()->geometry().center());
+        QCOMPARE(toggled.count(), 1);
+        QVERIFY(row.toggle()->isChecked());
+        QTRY_COMPARE(row.toggle()->knobPosition(), 1.0);
+        row.toggle()->setFocus();
+        QTest::keyClick(row.toggle(), Qt::Key_Space);
+        QVERIFY(!row.toggle()->isChecked());
+        // Set from code it stands at once.
+        row.toggle()->setChecked(true);
+        QCOMPARE(row.toggle()->knobPosition(), 1.0);
+    }
+
+    void checkRow() {
+        CheckRow row;
+        row.setLabel(QStringLiteral("AI video"));
+        row.show();
+        QTest::mouseClick(&row, Qt::LeftButton);
+        QVERIFY(row.isChecked());
+        QVERIFY(row.heightForWidth(60) > row.heightForWidth(400)); // the label wraps when narrow
+    }
+
+    void contentSwitch_data() {
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("state");
+        QTest::newRow("first load") << true << true << int(ContentState::loading);
+        QTest::newRow("reload with items") << true << false << int(ContentState::content);
+        QTest::newRow("loaded, nothing") << false << true << int(ContentState::empty);
+        QTest::newRow("loaded, items") << false << false << int(ContentState::content);
+    }
+
+    // Exactly one of spinner, empty panel and content shows.
+    void contentSwitch() {
+        QFETCH(bool, loading);
+        QFETCH(bool, empty);
+        QFETCH(int, state);
+        auto *content = new QLabel(QStringLiteral("cards"));
+        auto *panel = new EmptyStatePanel(QLatin1String(icons::inbox), QLatin1String(icons::refresh));
+        ContentSwitch area(content, panel);
+        area.show();
+        area.setState(ContentSwitch::stateFor(loading, empty));
+        QCOMPARE(int(area.state()), state);
+        QCOMPARE(area.loadingIndicator()->isVisible(), state == int(ContentState::loading));
+        QCOMPARE(panel->isVisible(), state == int(ContentState::empty));
+        QCOMPARE(content->isVisible(), state == int(ContentState::content));
+        if (state == int(ContentState::loading))
+            QVERIFY(area.findChild<BusySpinner *>()->isSpinning());
+    }
+
+    // A notice shows only while its screen is mounted: hidden or destroyed screens drop it.
+    void noticesOnlyWhileMounted() {
+        QWidget window;
+        window.resize(800, 500);
+        auto *screen = new QWidget(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<QWidget> guard(screen);
+        QVERIFY(showSuccessNotice(guard, QStringLiteral("Operation completed")));
+        NoticeBar *bar = NoticeHost::of(&window)->current();
+        QVERIFY(bar);
+        QCOMPARE(bar->style().background.rgb(), QColor(0x17A673).rgb());
+        QCOMPARE(bar->style().icon, QLatin1String(icons::checkCircle));
+        NoticeHost::of(&window)->clear();
+        QVERIFY(showErrorNotice(guard, QStringLiteral("操作失败，请稍后重试")));
+        QCOMPARE(NoticeHost::of(&window)->current()->style().background.rgb(), QColor(0xE5484D).rgb());
+        NoticeHost::of(&window)->clear();
+
+        screen->hide();
+        QVERIFY(!showErrorNotice(guard, QStringLiteral("late")));
+        delete screen;
+        QVERIFY(!showSuccessNotice(guard, QStringLiteral("late")));
+        QCOMPARE(NoticeHost::of(&window)->current(), nullptr);
+    }
+
+    // The load runs after the first frame, on a later turn, once; never for a screen destroyed first.
+    void loadAfterFirstFrame() {
+        int loads = 0;
+        auto screen = std::make_unique<QWidget>();
+        screen->resize(300, 200);
+        runAfterFirstFrame(screen.get(), [&loads] { ++loads; });
+        QCoreApplication::processEvents();
+        QCOMPARE(loads, 0); // not shown, not painted
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        QTRY_COMPARE(loads, 1);
+        screen->update();
+        QTest::qWait(20);
+        QCOMPARE(loads, 1);
+
+        int lateLoads = 0;
+        auto other = std::make_unique<QWidget>();
+        runAfterFirstFrame(other.get(), [&lateLoads] { ++lateLoads; });
+        other->show();
+        other->repaint(); // the first frame, drawn now; the load waits for the event loop
+        other.reset();    // gone before the event loop ran it
+        QTest::qWait(20);
+        QCOMPARE(lateLoads, 0);
+    }
+};
+
+QTEST_MAIN(TestKitWidgets)
+#include "tst_kit_widgets.moc"
