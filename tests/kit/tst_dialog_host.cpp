@@ -295,10 +295,12 @@ private Q_SLOTS:
         settle();
         delete _screen;
         _screen = nullptr;
+        QVERIFY(!dialog->isVisible());
+        settle();
         QVERIFY(seen->resumed);
         QVERIFY(!seen->result.has_value());
+        QVERIFY(!seen->screenAliveAfter);
         QCOMPARE(seen->touches, 0);
-        settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
         QVERIFY(!DialogHost::of(_window)->isVisible());
@@ -314,6 +316,7 @@ private Q_SLOTS:
         _window = nullptr;
         QVERIFY(seen->resumed);
         QVERIFY(!seen->result.has_value());
+        QVERIFY(!seen->screenAliveAfter);
         QCOMPARE(seen->touches, 0);
     }
 

@@ -7,6 +7,7 @@
 #include "core/components/busy_button.h"
 #include "core/components/busy_spinner.h"
 #include "core/components/choice_chips.h"
+#include "core/components/clamped_label.h"
 #include "core/components/content_switch.h"
 #include "core/components/empty_state_panel.h"
 #include "core/components/form_field.h"
@@ -315,6 +316,45 @@ private Q_SLOTS:
         QCOMPARE(content->isVisible(), state == int(ContentState::content));
         if (state == int(ContentState::loading))
             QVERIFY(area.findChild<BusySpinner *>()->isSpinning());
+    }
+
+    void clampedLabel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "A task" << 3 << 1 << false;
+        QTest::newRow("empty") << "" << 3 << 0 << false;
+        QTest::newRow("10,000 letters") << QString(10000, QLatin1Char('W')) << 3 << 3 << true;
+        QTest::newRow("10,000 letters, one line") << QString(10000, QLatin1Char('W')) << 1 << 1 << true;
+        QTest::newRow("line breaks") << QStringLiteral("a\nb\nc\nd") << 3 << 3 << true;
+        QTest::newRow("only line breaks") << QString(500, QLatin1Char('\n')) << 2 << 2 << true;
+        QTest::newRow("two breaks fit") << QStringLiteral("a\nb") << 3 << 2 << false;
+    }
+
+    // At most the given lines at any width; text left over ends the last line with an ellipsis,
+    // and the whole text stays the tooltip.
+    void clampedLabel() {
+        QFETCH(QString, text);
+        QFETCH(int, maxLines);
+        QFETCH(int, lines);
+        QFETCH(bool, cut);
+        ClampedLabel label(maxLines);
+        label.setTextStyle(TextRole::bodyMedium);
+        label.setText(text);
+        label.resize(300, label.heightForWidth(300));
+        QCOMPARE(label.shownLines().size(), lines);
+        QCOMPARE(label.isCut(), cut);
+        if (cut)
+            QVERIFY(label.shownLines().last().endsWith(QChar(0x2026)));
+        for (const QString &line : label.shownLines())
+            QVERIFY(label.fontMetrics().horizontalAdvance(line) <= 300);
+        // Lines stand at the role's line height (14 x 1.5 for body text).
+        const TextStyle style = AppTheme::current().textStyle(TextRole::bodyMedium);
+        const int lineHeight =
+            std::max(label.fontMetrics().height(), qRound(style.pixelSize * style.lineHeight));
+        QCOMPARE(label.heightForWidth(300), std::max(1, lines) * lineHeight);
+        QVERIFY(label.property("cutByDesign").toBool());
     }
 
     // A notice shows only while its screen is mounted: hidden or destroyed screens drop it.

@@ -58,6 +58,7 @@ AppDialog::AppDialog(int preferredWidth, QWidget *parent)
     _scroll->setFocusPolicy(Qt::NoFocus);
     _body = new QWidget;
     _body->setObjectName(QStringLiteral("dialog-body"));
+    AppTheme::setSurface(_body, QStringLiteral("card"));
     _bodyLayout = new QVBoxLayout(_body);
     _bodyLayout->setContentsMargins(0, 0, 0, 0);
     _bodyLayout->setSpacing(14);
@@ -104,7 +105,13 @@ BusyButton *AppDialog::addButton(const QString &variant, const QString &icon) {
 QWidget *AppDialog::initialFocus() const {
     if (_initialFocus && tabFocusable(_initialFocus))
         return _initialFocus;
+    // The first field; in a dialog without fields the default button, so Enter confirms.
     const QList<QWidget *> chain = focusChain();
+    for (QWidget *widget : chain)
+        if (!qobject_cast<QAbstractButton *>(widget))
+            return widget;
+    if (_defaultButton && tabFocusable(_defaultButton))
+        return _defaultButton;
     return chain.isEmpty() ? nullptr : chain.first();
 }
 

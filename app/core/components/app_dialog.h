@@ -66,7 +66,8 @@ public:
     // Whether tapping the scrim outside the card closes it with no result (off by default).
     void setDismissibleByTappingOutside(bool dismissible) { _dismissible = dismissible; }
     bool dismissibleByTappingOutside() const { return _dismissible; }
-    // The control that gets the keyboard focus when the dialog opens (else the first focusable one).
+    // The control that gets the keyboard focus when the dialog opens (else the first field, else the
+    // default button when it is enabled, else the first control).
     void setInitialFocus(QWidget *widget) { _initialFocus = widget; }
     QWidget *initialFocus() const;
 

@@ -4,7 +4,10 @@
 #include "core/components/tinted_label.h"
 #include "core/theme/app_theme.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+
+#include <cmath>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -41,7 +44,8 @@ void ChipButton::setLabel(const QString &text) {
 }
 
 QSize ChipButton::sizeHint() const {
-    const int textWidth = fontMetrics().horizontalAdvance(text());
+    // Measured in fractions and rounded up: a label with mixed scripts must not lose its end.
+    const int textWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 1;
     return {textWidth + 2 * horizontalPadding, height};
 }
 

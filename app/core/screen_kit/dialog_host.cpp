@@ -33,14 +33,13 @@ DialogHost::DialogHost(QWidget *window) : QWidget(window), _window(window) {
 }
 
 DialogHost::~DialogHost() {
-    // The cards go first, while the stack they report to still exists.
+    // The cards go first, while the stack they report to still exists (closed cards waiting for
+    // their deferred deletion too).
     qApp->removeEventFilter(this);
-    const QList<Entry> open = std::exchange(_stack, {});
-    for (const Entry &entry : open) {
-        if (entry.dialog) {
-            disconnect(entry.dialog, nullptr, this, nullptr);
-            delete entry.dialog.data();
-        }
+    _stack.clear();
+    for (AppDialog *dialog : findChildren<AppDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+        disconnect(dialog, nullptr, this, nullptr);
+        delete dialog;
     }
 }
 
@@ -67,12 +66,15 @@ void DialogHost::open(AppDialog *dialog, QWidget *screen) {
     });
     connect(dialog, &QObject::destroyed, this, [this, dialog] { remove(dialog, true); });
     if (screen) {
+        // A widget announces its destruction while its children and guards still stand, so the
+        // operation is resumed on the next turn of the event loop, when the screen is gone for
+        // good; the card leaves at once.
         connect(screen, &QObject::destroyed, dialog, [this, dialog] {
-            // The screen's own widgets are going away with it: no focus goes back there.
             for (Entry &open : _stack)
-                if (open.dialog == dialog)
-                    open.previousFocus = nullptr;
-            dialog->reject();
+                if (open.raw == dialog)
+                    open.previousFocus = nullptr; // the screen's own widgets are going away
+            remove(dialog, false);
+            QMetaObject::invokeMethod(dialog, &AppDialog::reject, Qt::QueuedConnection);
         });
     }
     _stack.append(entry);

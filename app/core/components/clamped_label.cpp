@@ -1,0 +1,145 @@
+#include "core/components/clamped_label.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace quorvel {
+
+namespace {
+
+// Texts longer than this are never laid out in full: no card shows more than a few lines.
+constexpr qsizetype layoutLimit = 4000;
+
+} // namespace
+
+ClampedLabel::ClampedLabel(int maxLines, QWidget *parent)
+    : QWidget(parent), _maxLines(std::max(1, maxLines)) {
+    setProperty("cutByDesign", true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void ClampedLabel::setTextStyle(TextRole role, const QColor &color) {
+    const AppTheme &theme = AppTheme::current();
+    const TextStyle style = theme.textStyle(role);
+    setFont(theme.font(role));
+    _lineHeight = style.lineHeight;
+    setColor(color.isValid() ? color : theme.color(style.color));
+    _layout = Layout();
+    updateGeometry();
+}
+
+void ClampedLabel::setColor(const QColor &color) {
+    if (color == _color)
+        return;
+    _color = color;
+    update();
+}
+
+void ClampedLabel::setText(const QString &text) {
+    if (text == _text)
+        return;
+    _text = text;
+    _layout = Layout();
+    setToolTip(text.size() > 600 ? text.left(600) + QChar(0x2026) : text);
+    setAccessibleName(text.left(600));
+    updateGeometry();
+    update();
+}
+
+int ClampedLabel::lineHeight() const {
+    const int natural = fontMetrics().height();
+    return _lineHeight > 0 ? std::max(natural, qRound(font().pixelSize() * _lineHeight)) : natural;
+}
+
+const ClampedLabel::Layout &ClampedLabel::layoutFor(int width) const {
+    if (_layout.width == width)
+        return _layout;
+    _layout = Layout();
+    _layout.width = width;
+    if (_text.isEmpty() || width <= 0)
+        return _layout;
+    const QString source = _text.left(layoutLimit);
+    QString shown = source;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int start = 0;
+    while (_layout.lines.size() < _maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        start = line.textStart();
+        _layout.lines.append(source.mid(line.textStart(), line.textLength()));
+    }
+    const bool more = layout.createLine().isValid() || source.size() < _text.size();
+    layout.endLayout();
+    if (_layout.lines.isEmpty())
+        return _layout;
+    if (more) {
+        // The last line takes the rest of the text, elided to the width.
+        const QString rest = source.mid(start).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        _layout.lines.last() =
+            fontMetrics().elidedText(rest.left(1000) + QChar(0x2026), Qt::ElideRight, width);
+        _layout.cut = true;
+    }
+    for (QString &line : _layout.lines) {
+        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QChar::LineSeparator))
+            line.chop(1);
+    }
+    return _layout;
+}
+
+QStringList ClampedLabel::shownLines() const {
+    return layoutFor(width()).lines;
+}
+
+bool ClampedLabel::isCut() const {
+    return layoutFor(width()).cut;
+}
+
+QSize ClampedLabel::sizeHint() const {
+    const int natural = std::min(fontMetrics().horizontalAdvance(_text.left(200)), 480);
+    return {natural, heightForWidth(std::max(natural, 1))};
+}
+
+QSize ClampedLabel::minimumSizeHint() const {
+    return {fontMetrics().horizontalAdvance(QStringLiteral("M…")), lineHeight()};
+}
+
+int ClampedLabel::heightForWidth(int width) const {
+    const qsizetype lines = std::max<qsizetype>(1, layoutFor(width).lines.size());
+    return int(lines) * lineHeight();
+}
+
+void ClampedLabel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(_color.isValid() ? _color : AppTheme::current().color(ColorRole::text));
+    const Layout &layout = layoutFor(width());
+    const int height = lineHeight();
+    const int leading = (height - fontMetrics().height()) / 2;
+    int y = 0;
+    for (const QString &line : layout.lines) {
+        painter.drawText(QRect(0, y + leading, width(), fontMetrics().height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += height;
+    }
+}
+
+void ClampedLabel::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        _layout = Layout();
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace quorvel

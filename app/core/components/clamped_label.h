@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include "core/theme/app_theme.h"
+
+namespace quorvel {
+
+// A text of at most `maxLines` lines at any width: it wraps at word boundaries (anywhere inside an
+// over-long word) and the last line that fits ends with an ellipsis when text is left over. Line
+// breaks in the text count as breaks, so a text full of them is cut the same way. The whole text
+// stays available as the tooltip and the accessible name. Meant to be cut: the property
+// "cutByDesign" is true, which the text-fit checks honour.
+//
+//     auto *description = new ClampedLabel(3);
+//     description->setTextStyle(TextRole::bodyMedium);    // the role's font, colour and line height
+//     description->setText(task.description);
+class ClampedLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClampedLabel(int maxLines = 1, QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return _text; }
+    // The font, line height and colour of a text role; `color` replaces the role's colour.
+    void setTextStyle(TextRole role, const QColor &color = QColor());
+    void setColor(const QColor &color);
+    QColor color() const { return _color; }
+    int maxLines() const { return _maxLines; }
+    // The lines as drawn at the current width (tests).
+    QStringList shownLines() const;
+    bool isCut() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Layout {
+        int width = -1;
+        QStringList lines;
+        bool cut = false;
+    };
+    const Layout &layoutFor(int width) const;
+    int lineHeight() const;
+
+    QString _text;
+    int _maxLines;
+    QColor _color;
+    qreal _lineHeight = 0;
+    mutable Layout _layout;
+};
+
+} // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace quorvel {
+
+// An icon in a rounded square tinted with its colour (the colour at 12 % on white), as task,
+// trade and metric cards lead with.
+//
+//     auto *tile = new IconTile(icons::film, accent.color, 44);
+//     tile->setIcon(icons::campaign, QColor(0xDB7A48));
+class IconTile : public QWidget {
+    Q_OBJECT
+public:
+    explicit IconTile(const QString &icon = QString(), const QColor &color = QColor(), int size = 44,
+                      QWidget *parent = nullptr);
+
+    void setIcon(const QString &icon, const QColor &color);
+    QString icon() const { return _icon; }
+    QColor color() const { return _color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString _icon;
+    QColor _color;
+    int _size;
+};
+
+} // namespace quorvel
