@@ -118,6 +118,15 @@ private Q_SLOTS:
         QTest::newRow("roles not a list") << true << ""
                                           << "" << QVariant(QByteArray(R"({"accountId":1,"roles":"ADMIN"})"))
                                           << none << qint64(-1) << readClear << false << false;
+        // Reading the token's text form of such a value once overflowed the stack.
+        const QByteArray nested =
+            R"({"accountId":1,"tokenName":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
+        QTest::newRow("legacy nested 100000 levels deep")
+            << true << ""
+            << "" << none << QVariant(nested) << qint64(-1) << read << false << false;
+        QTest::newRow("protected value nested 100000 levels deep")
+            << true << ""
+            << "" << QVariant(nested) << none << qint64(-1) << readClear << false << false;
         QTest::newRow("secure_read_failed")
             << true << "secure_read_failed"
             << "" << valid << valid << qint64(-1) << readClear << false << true;

@@ -11,6 +11,21 @@ using namespace quorvel;
 using quorvel::test::jsonValue;
 using quorvel::test::pointerTo;
 
+namespace {
+
+// Arrays (or objects with one key) nested `depth` levels deep.
+QByteArray nestedArrays(int depth) {
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+QByteArray nestedObjects(int depth) {
+    QByteArray text;
+    for (int i = 0; i < depth; ++i)
+        text += R"({"k":)";
+    return text + "1" + QByteArray(depth, '}');
+}
+
+} // namespace
+
 class JsonConvertTest : public QObject {
     Q_OBJECT
 
@@ -286,6 +301,25 @@ private Q_SLOTS:
         const QMap<QString, bool> expected{
             {"TRADE_REWORK", false}, {"TASK_EXPIRED", true}, {"TASK_CLAIMED", true}};
         QCOMPARE(jsonFlagMap(&json), expected);
+    }
+
+    void parseRefusesRunawayNesting_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parses");
+        QTest::newRow("arrays at the limit") << nestedArrays(maxJsonNesting) << true;
+        QTest::newRow("arrays one past the limit") << nestedArrays(maxJsonNesting + 1) << false;
+        QTest::newRow("arrays 100000 deep") << nestedArrays(100000) << false;
+        QTest::newRow("objects one past the limit") << nestedObjects(maxJsonNesting + 1) << false;
+        QTest::newRow("brackets inside a string do not count")
+            << QByteArray("{\"t\":\"" + QByteArray(100000, '{') + "\\\"]\"}") << true;
+        QTest::newRow("not JSON") << QByteArray("{\"code\":") << false;
+    }
+    void parseRefusesRunawayNesting() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parses);
+        const Json value =
+            parseJson(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        QCOMPARE(!value.is_discarded(), parses);
     }
 
     void fieldsFindKeysInAnyOrder() {

@@ -1,4 +1,5 @@
 #include "data/models/format_error.h"
+#include "data/models/json_convert.h"
 #include "data/network/api_client.h"
 #include "support/fake_http_server.h"
 #include "support/task_runner.h"
@@ -268,6 +269,17 @@ void TestApiClient::unwrapsEnvelope_data() {
         << "服务器返回 200" << none << 200 << none;
     QTest::newRow("truncated JSON") << FakeResponse::json(200, R"({"code":0,"data":)") << false << ""
                                     << "服务器返回 200" << none << 200 << none;
+    // Copying or printing such a value would recurse once per level and overflow the stack.
+    const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+    QTest::newRow("data nested 100000 levels deep is not read")
+        << FakeResponse::json(200, R"({"code":0,"data":)" + nested(100000) + "}") << false << ""
+        << "服务器返回 200" << none << 200 << none;
+    QTest::newRow("message nested 100000 levels deep is not read")
+        << FakeResponse::json(409, R"({"code":1,"message":)" + nested(100000) + "}") << false << ""
+        << "服务器返回 409" << none << 409 << none;
+    QTest::newRow("data nested to the limit is read")
+        << FakeResponse::json(200, R"({"code":0,"data":)" + nested(maxJsonNesting - 1) + "}") << true
+        << QString::fromLatin1(nested(maxJsonNesting - 1)) << "" << none << 200 << none;
     QTest::newRow("message null") << FakeResponse::json(400, R"({"code":5,"message":null})") << false << ""
                                   << "服务器返回 400" << QVariant(5) << 400 << none;
     QTest::newRow("code 12.7 truncated")

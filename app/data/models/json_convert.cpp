@@ -53,7 +53,37 @@ std::optional<qint64> parseDecimal(std::string_view text) {
     return -value;
 }
 
+// Whether arrays and objects nest at most `limit` deep. Strings are skipped as JSON reads them, so
+// for valid JSON the count is exact; invalid text is refused by the parser anyway.
+bool nestsWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+Json parseJson(std::string_view text) {
+    if (!nestsWithin(text, maxJsonNesting))
+        return Json(Json::value_t::discarded);
+    return Json::parse(text.begin(), text.end(), nullptr, false);
+}
 
 qint64 jsonInt(const Json *value) {
     if (value != nullptr) {

@@ -18,6 +18,15 @@ namespace quorvel {
 // The JSON value type of the wire (same alias as in data/network/api_client.h).
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting of arrays and objects accepted from the service or the disk. Records nest a
+// few levels; copying or printing a parsed value recurses once per level, so text nested tens of
+// thousands of levels deep would exhaust the stack. Such text is refused before it is parsed.
+inline constexpr int maxJsonNesting = 512;
+
+// Parses JSON text from outside (strict UTF-8). Text that is not JSON, or that nests deeper than
+// maxJsonNesting, gives a discarded value.
+Json parseJson(std::string_view text);
+
 // Conversion rules shared by every record. A value is passed as a pointer:
 // nullptr stands for a key that is missing from its object. Every failure is
 // a FormatError.

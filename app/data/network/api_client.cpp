@@ -1,6 +1,7 @@
 #include "data/network/api_client.h"
 
 #include "data/models/format_error.h"
+#include "data/models/json_convert.h"
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
@@ -173,9 +174,10 @@ ApiException requestFailed() {
     return ApiException(_redactServiceAddress(kRequestFailedMessage));
 }
 
-// The body as a JSON object; nothing when it is not strict UTF-8 JSON or not an object.
+// The body as a JSON object; nothing when it is not strict UTF-8 JSON (nested within bounds) or
+// not an object.
 std::optional<Json> parseObject(const QByteArray &body) {
-    Json parsed = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    Json parsed = parseJson(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
     if (!parsed.is_object())
         return std::nullopt;
     return parsed;

@@ -15,10 +15,10 @@ namespace quorvel {
 namespace {
 
 // A stored session: a JSON object in its LoginSession form. Throws on text
-// that is not JSON (ill-formed UTF-8 included), on a value that is not an
-// object and on a record that cannot be read.
+// that is not JSON (ill-formed UTF-8 and runaway nesting included), on a
+// value that is not an object and on a record that cannot be read.
 LoginSession sessionFromText(std::string_view text) {
-    const Json value = Json::parse(text.begin(), text.end());
+    const Json value = parseJson(text);
     if (!value.is_object())
         throw FormatError("stored session is not a JSON object");
     return LoginSession::fromJson(value);
