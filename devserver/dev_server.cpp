@@ -2,6 +2,7 @@
 
 #include "routes.h"
 #include "seed.h"
+#include "test_controls.h"
 
 #include <chrono>
 #include <thread>
@@ -55,7 +56,7 @@ void DevServer::installRequestHooks() {
         {
             std::lock_guard lock(_ctx.mutex);
             latency = _ctx.faults.latencyMs;
-            if (_ctx.faults.failRemaining > 0) {
+            if (_ctx.faults.failRemaining > 0 && injectedFailureApplies(_ctx.faults, req.path)) {
                 --_ctx.faults.failRemaining;
                 failure = _ctx.faults;
             }
@@ -65,14 +66,15 @@ void DevServer::installRequestHooks() {
             std::this_thread::sleep_for(std::chrono::milliseconds(latency));
         if (!failure)
             return httplib::Server::HandlerResponse::Unhandled;
-        writeEnvelope(res, failure->failStatus, failure->failCode, failure->failMessage, nullptr);
+        writeInjectedFailure(res, *failure);
         return httplib::Server::HandlerResponse::Handled;
     });
 
     // Every error that no handler answered still gets the envelope.
     _http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request &req,
                                                                         httplib::Response &res) {
-        if (!res.body.empty())
+        // An answer with a body, or one that streams it (an injected broken answer), stays as it is.
+        if (!res.body.empty() || res.content_provider_)
             return httplib::Server::HandlerResponse::Unhandled;
         int status = res.status;
         if (status == 404 && _router && _router->knowsPath(req.path))

@@ -7,17 +7,26 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <regex>
 #include <string>
 
 namespace quorvel::devserver {
 
-// Faults the test controls inject into ordinary requests.
+// Faults the test controls inject into ordinary requests (see test_controls.h).
 struct FaultInjection {
     int latencyMs = 0;
     int failRemaining = 0;
     int failStatus = 503;
     int failCode = 50300;
     std::string failMessage;
+    // Only requests whose path matches fail; none means every request.
+    std::optional<std::regex> failPath;
+    // A body sent instead of the envelope (for example an HTML error page), with its type.
+    std::optional<std::string> failBody;
+    std::string failContentType;
+    // The answer announces its full length but the connection closes after half of it.
+    bool failCut = false;
 };
 
 // Everything a request handler may touch. `mutex` guards `store`, `faults` and

@@ -1,8 +1,11 @@
+#include "test_controls.h"
+
 #include "routes.h"
 
 #include "market.h"
 #include "sha256.h"
 
+#include <memory>
 #include <mutex>
 #include <regex>
 
@@ -48,13 +51,32 @@ Json latency(Call &call) {
 
 Json failNext(Call &call) {
     Fields f = call.fields();
-    FaultInjection &faults = call.ctx.faults;
-    faults.failRemaining = static_cast<int>(f.integer("count", 0, 1000));
-    faults.failStatus = static_cast<int>(f.optInteger("status", 200, 599).value_or(503));
-    faults.failCode = static_cast<int>(f.optInteger("code", -2'000'000'000, 2'000'000'000).value_or(50300));
-    faults.failMessage =
+    // Everything is checked before anything changes, so a refused control leaves the faults as they were.
+    FaultInjection armed = call.ctx.faults;
+    armed.failRemaining = static_cast<int>(f.integer("count", 0, 1000));
+    armed.failStatus = static_cast<int>(f.optInteger("status", 200, 599).value_or(503));
+    armed.failCode = static_cast<int>(f.optInteger("code", -2'000'000'000, 2'000'000'000).value_or(50300));
+    armed.failMessage =
         f.optText("message", 2000).value_or("服务暂时不可用，请稍后重试（https://status.quorvel.example）");
-    return {{"count", faults.failRemaining}, {"status", faults.failStatus}, {"code", faults.failCode}};
+    const std::optional<std::string> path = f.optText("path", 500);
+    armed.failPath.reset();
+    if (path) {
+        try {
+            armed.failPath = std::regex(*path, std::regex::ECMAScript);
+        } catch (const std::regex_error &) {
+            throw invalidField("path", "必须是正则表达式", "must be a regular expression");
+        }
+    }
+    armed.failBody = f.optText("body", 64 * 1024);
+    armed.failContentType = f.optText("contentType", 200).value_or("text/html; charset=utf-8");
+    armed.failCut = f.has("cut") && f.boolean("cut");
+    call.ctx.faults = std::move(armed);
+    const FaultInjection &faults = call.ctx.faults;
+    return {{"count", faults.failRemaining},
+            {"status", faults.failStatus},
+            {"code", faults.failCode},
+            {"path", path.value_or("")},
+            {"cut", faults.failCut}};
 }
 
 Json expireToken(Call &call) {
@@ -137,6 +159,31 @@ Json changeUpdate(Call &call) {
 }
 
 } // namespace
+
+bool injectedFailureApplies(const FaultInjection &faults, const std::string &path) {
+    return !faults.failPath || std::regex_match(path, *faults.failPath);
+}
+
+void writeInjectedFailure(httplib::Response &res, const FaultInjection &failure) {
+    if (failure.failBody) {
+        res.status = failure.failStatus;
+        res.set_header("Cache-Control", "no-store");
+        res.set_content(*failure.failBody, failure.failContentType);
+    } else {
+        writeEnvelope(res, failure.failStatus, failure.failCode, failure.failMessage, nullptr);
+    }
+    if (!failure.failCut)
+        return;
+    // The full length is announced, half the body is sent, then the connection is dropped.
+    auto body = std::make_shared<std::string>(std::move(res.body));
+    res.body.clear();
+    const std::string type = res.get_header_value("Content-Type");
+    res.headers.erase("Content-Type"); // set again by the provider
+    res.set_content_provider(body->size(), type, [body](std::size_t, std::size_t, httplib::DataSink &sink) {
+        sink.write(body->data(), body->size() / 2);
+        return false;
+    });
+}
 
 void registerTestControls(httplib::Server &server, ServerContext &ctx) {
     control(server, ctx, "GET", "/__test/otp", otp);

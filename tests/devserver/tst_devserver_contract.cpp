@@ -43,6 +43,8 @@ private Q_SLOTS:
     void oneTimeCodes();
     void uploadChecksTheImage();
     void injectedFailureReachesTheClient();
+    void injectedFailureShapes_data();
+    void injectedFailureShapes();
     void expiredToken();
     void updateFiles();
     void timeDrivenEvents();
@@ -170,6 +172,9 @@ void DevServerContractTest::errorEnvelope_data() {
                                 << true << 400 << 40002;
     QTest::newRow("upload without multipart")
         << QByteArray("POST") << "/api/v1/media/assets" << QByteArray("{}") << true << 400 << 40001;
+    QTest::newRow("failure control with a broken path pattern")
+        << QByteArray("POST") << "/__test/fail-next" << QByteArray(R"({"count":1,"path":"(unclosed"})")
+        << false << 400 << 40001;
 }
 
 void DevServerContractTest::errorEnvelope() {
@@ -277,6 +282,56 @@ void DevServerContractTest::injectedFailureReachesTheClient() {
     QCOMPARE(error->message, QString("upstream down, see 服务端"));
     // Only the next request failed.
     QVERIFY(runTask(api.fundAccount()).succeeded());
+}
+
+void DevServerContractTest::injectedFailureShapes_data() {
+    QTest::addColumn<QByteArray>("control"); // the fail-next body
+    QTest::addColumn<bool>("fundsFail");     // what the client then meets on two paths
+    QTest::addColumn<bool>("settingsFail");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("status"); // 0: no answer was read
+
+    QTest::newRow("only a matching path")
+        << QByteArray(
+               R"({"count":5,"status":503,"code":50310,"message":"funds down","path":"/api/v1/funds/.*"})")
+        << true << false << "funds down" << 503;
+    QTest::newRow("HTML page instead of the envelope")
+        << QByteArray(R"({"count":1,"status":502,"body":"<html><body>Bad Gateway</body></html>"})") << true
+        << false << QString::fromUtf8("服务器返回 502") << 502;
+    QTest::newRow("body cut off") << QByteArray(R"({"count":1,"status":200,"cut":true})") << true << false
+                                  << QString::fromUtf8("无法连接到服务器，请检查网络后重试") << 0;
+    QTest::newRow("cut HTML page on another path")
+        << QByteArray(R"({"count":1,"status":502,"body":"<html>x</html>","cut":true,)"
+                      R"("path":"/api/v1/trades/auto-claim/settings"})")
+        << false << true << QString::fromUtf8("无法连接到服务器，请检查网络后重试") << 0;
+}
+
+void DevServerContractTest::injectedFailureShapes() {
+    QFETCH(QByteArray, control);
+    QFETCH(bool, fundsFail);
+    QFETCH(bool, settingsFail);
+    QFETCH(QString, message);
+    QFETCH(int, status);
+
+    PlatformApi api(_server.baseUrl());
+    LoginSession session;
+    session.tokenName = QString::fromUtf8(_token.first);
+    session.tokenValue = QString::fromUtf8(_token.second.mid(7));
+    api.applySession(session);
+
+    QVERIFY(_http->control("fail-next", json::parse(control.toStdString())).is_object());
+    auto funds = runTask(api.fundAccount());
+    auto settings = runTask(api.autoClaimSettings());
+    QVERIFY(_http->control("fail-next", {{"count", 0}}).is_object());
+
+    QCOMPARE(!funds.succeeded(), fundsFail);
+    QCOMPARE(!settings.succeeded(), settingsFail);
+    const auto error = fundsFail ? funds.apiError() : settings.apiError();
+    QVERIFY(error);
+    QCOMPARE(error->message, message);
+    QCOMPARE(error->statusCode.value_or(0), status);
+    if (status != 0)
+        QVERIFY(error->traceId && !error->traceId->isEmpty());
 }
 
 void DevServerContractTest::expiredToken() {
