@@ -8,6 +8,8 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config git ca-certificates
   # compiler cache for repeated builds (export CMAKE_CXX_COMPILER_LAUNCHER=ccache to use it)
   ccache
+  # the fuzz preset: clang with libFuzzer and the sanitizer run-times, llvm-symbolizer for its reports
+  clang libclang-rt-14-dev llvm-14
   # Qt 6 and coroutines
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
