@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "engine/file_replace.h"
 #include "engine/local_data_dir.h"
 
 namespace quorvel {
@@ -24,16 +24,10 @@ ProtectedSessionFile::WriteResult ProtectedSessionFile::write(const std::string 
     if (!sealed.ok) {
         return {false, sealed.errorCode};
     }
-    // A folder that cannot be created shows up as a file that cannot be opened.
-    QDir().mkpath(QFileInfo(_path).absolutePath());
-    QSaveFile file(_path);
-    // Unbuffered, so a short write (full disk) shows in write()'s count: with a buffer, the flush at
-    // commit() can lose bytes and still report success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return {false, writeFault};
-    }
-    const auto size = static_cast<qint64>(sealed.bytes.size());
-    if (file.write(reinterpret_cast<const char *>(sealed.bytes.data()), size) != size || !file.commit()) {
+    // Sealed as it is, the session is still the member's alone to read.
+    const QByteArray content(reinterpret_cast<const char *>(sealed.bytes.data()),
+                             static_cast<qsizetype>(sealed.bytes.size()));
+    if (!replaceFile(_path, content, FileAccess::ownerOnly)) {
         return {false, writeFault};
     }
     return {true, 0};

@@ -39,8 +39,9 @@ public:
 
     const QString &path() const { return _path; }
 
-    // Seals `value` and replaces the file with it. The new content is written to a temporary file
-    // in the same folder and renamed over the old one, so a failed write keeps the previous session.
+    // Seals `value` and replaces the file with it (see replaceFile): a failed write keeps the previous
+    // session, a link at the path is replaced rather than written through, and the file is readable
+    // by its owner only.
     WriteResult write(const std::string &value) const;
     ReadResult read() const;
     // Deletes the file; a file that does not exist counts as deleted.

@@ -1,18 +1,16 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <QtTest>
 
 #include "channel_call.h"
 #include "engine/channel_names.h"
 #include "fake_data_protector.h"
 #include "host/secure_session_channel.h"
+#include "support/disk_limits.h"
 
 using namespace quorvel;
 using quorvel::test::callAndWait;
 using quorvel::test::CallOutcome;
 using quorvel::test::FakeDataProtector;
+using quorvel::test::FileSizeLimit;
 
 Q_DECLARE_METATYPE(quorvel::EncodableValue)
 
@@ -29,26 +27,6 @@ void writeFile(const QString &path, const QByteArray &content) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), content.size());
 }
-
-// Limits the size of files this process may write, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &_saved);
-        _savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = _saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _savedHandler);
-    }
-
-private:
-    rlimit _saved{};
-    void (*_savedHandler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "core/localization/locale_preference_store.h"
 
 #include "core/localization/app_strings.h"
+#include "engine/file_replace.h"
 #include "engine/local_data_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace quorvel {
@@ -47,17 +47,10 @@ QCoro::Task<void> LocalePreferenceStore::write(QLocale locale) const {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         throw LocalePreferenceWriteError("cannot create the folder " + folder.toStdString());
-    // Written to a temporary file beside the old one, which commit() syncs to disk
-    // and renames over it. Unbuffered, so that a short write (a full disk) shows in
-    // write()'s count instead of being lost in the flush at commit().
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw LocalePreferenceWriteError("cannot write " + path.toStdString() + ": " +
-                                         file.errorString().toStdString());
-    const QByteArray content = AppStrings::languageSubtagOf(locale).toUtf8();
-    if (file.write(content) != content.size() || !file.commit())
-        throw LocalePreferenceWriteError("cannot write " + path.toStdString() + ": " +
-                                         file.errorString().toStdString());
+    // Replaced as a whole (a failed write keeps the old file; a link is replaced, not followed).
+    QString reason;
+    if (!replaceFile(path, AppStrings::languageSubtagOf(locale).toUtf8(), FileAccess::usual, &reason))
+        throw LocalePreferenceWriteError("cannot write " + path.toStdString() + ": " + reason.toStdString());
     co_return;
 }
 
