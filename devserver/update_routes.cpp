@@ -1,18 +1,26 @@
 #include "routes.h"
 
 #include <mutex>
+#include <string_view>
 
 namespace quorvel::devserver {
 
 namespace {
 
+// `host` is `name` followed by `port`, compared in place. (Texts here are built by appending: a
+// literal + std::string, which inserts at the front, makes GCC 12 at -O3 report a false -Wrestrict.)
+bool isNameWithPort(std::string_view host, std::string_view name, std::string_view port) {
+    return host.size() == name.size() + port.size() && host.starts_with(name) && host.ends_with(port);
+}
+
 // The installer URL must carry the host the client used for the manifest; only
 // this machine's own names are taken from the request, anything else falls back.
 std::string publicBase(const httplib::Request &req, const ServerContext &ctx) {
-    std::string host = req.get_header_value("Host");
-    std::string port = ":" + std::to_string(ctx.boundPort);
-    if (host == "127.0.0.1" + port || host == "localhost" + port)
-        return "http://" + host;
+    const std::string host = req.get_header_value("Host");
+    std::string port = ":";
+    port += std::to_string(ctx.boundPort);
+    if (isNameWithPort(host, "127.0.0.1", port) || isNameWithPort(host, "localhost", port))
+        return std::string("http://").append(host);
     return ctx.baseUrl();
 }
 
