@@ -169,6 +169,14 @@ private Q_SLOTS:
                                          << "VND" << OptionalAmount(123);
         QTest::newRow("tab and newline") << "\t42\n"
                                          << "VND" << OptionalAmount(42);
+        // Only white space around the text is trimmed; a line break left before a comma is not part
+        // of an amount.
+        QTest::newRow("line break before a final comma, VND") << "12\n,"
+                                                              << "VND" << none;
+        QTest::newRow("line break before a final comma, CNY") << "12\n,"
+                                                              << "CNY" << none;
+        QTest::newRow("line break after cents, before a comma") << "12.5\n,"
+                                                                << "CNY" << none;
         QTest::newRow("inner space") << "1 000"
                                      << "VND" << none;
         QTest::newRow("exponent") << "1e3"

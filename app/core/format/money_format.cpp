@@ -53,9 +53,11 @@ QString formatAmountInput(qint64 amountMinor, const QString &currency) {
 }
 
 std::optional<qint64> parseAmountMinor(const QString &text, const QString &currency) {
-    // [0-9] rather than \d: \d would also accept other scripts' digits.
-    static const QRegularExpression wholeUnits(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression withCents(QStringLiteral("^[0-9]+(\\.[0-9]{0,2})?$"));
+    // [0-9] rather than \d: \d would also accept other scripts' digits. The whole text must match
+    // ("$" alone would also match before a final line break).
+    static const QRegularExpression wholeUnits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    static const QRegularExpression withCents(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]{0,2})?")));
 
     QString cleaned = text.trimmed();
     cleaned.remove(QLatin1Char(','));
