@@ -116,8 +116,21 @@ private Q_SLOTS:
                                     << "0.1" << true;
         QTest::newRow("real") << QByteArray("12.5") << "12.5"
                               << "12.5" << true;
-        QTest::newRow("large real") << QByteArray("1e21") << "1e+21"
-                                    << "1e+21" << true;
+        // Reals are written out in decimal, never with an exponent, as short as reads back the same.
+        QTest::newRow("large real") << QByteArray("1e16") << "10000000000000000.0"
+                                    << "10000000000000000.0" << true;
+        QTest::newRow("larger real") << QByteArray("1e21") << "1000000000000000000000.0"
+                                     << "1000000000000000000000.0" << true;
+        QTest::newRow("large real with digits") << QByteArray("1.5e17") << "150000000000000000.0"
+                                                << "150000000000000000.0" << true;
+        QTest::newRow("small real") << QByteArray("1e-5") << "0.00001"
+                                    << "0.00001" << true;
+        QTest::newRow("smaller real") << QByteArray("-1.25e-7") << "-0.000000125"
+                                      << "-0.000000125" << true;
+        QTest::newRow("shortest digits") << QByteArray("123456.789") << "123456.789"
+                                         << "123456.789" << true;
+        QTest::newRow("negative zero") << QByteArray("-0.0") << "-0.0"
+                                       << "-0.0" << true;
         QTest::newRow("true") << QByteArray("true") << "true"
                               << "true" << true;
         QTest::newRow("false") << QByteArray("false") << "false"
@@ -139,11 +152,23 @@ private Q_SLOTS:
         QCOMPARE(jsonOptionalText(pointerTo(json)), present ? std::optional<QString>(text) : std::nullopt);
     }
 
-    void realTextIsANumber() {
-        // Whatever form a real takes, it reads back as the same number.
-        for (const double value : {1e21, 1e-7, 123456.789, -0.5}) {
+    void realTextIsShortestDecimal() {
+        // Each text is plain decimal with a fraction, reads back as the same number, and loses that
+        // with its last digit removed (no digit to spare).
+        for (const double value : {1e21, 1e-7, 123456.789, -0.5, 0.1 + 0.2, 5e-324, 1.7976931348623157e308}) {
             const Json json = value;
-            QCOMPARE(Json::parse(jsonText(&json).toStdString()).get<double>(), value);
+            const QString text = jsonText(&json);
+            QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern("-?[0-9]+\\.[0-9]+"))
+                         .match(text)
+                         .hasMatch(),
+                     qPrintable(text));
+            QCOMPARE(Json::parse(text.toStdString()).get<double>(), value);
+            if (!text.endsWith(QLatin1String(".0"))) {
+                QString shorter = text.chopped(1);
+                if (shorter.endsWith(QLatin1Char('.')))
+                    shorter += QLatin1Char('0');
+                QVERIFY2(Json::parse(shorter.toStdString()).get<double>() != value, qPrintable(text));
+            }
         }
     }
 
@@ -207,6 +232,25 @@ private Q_SLOTS:
                                    << false;
         QTest::newRow("leap day") << QByteArray("\"2024-02-29T00:00:00Z\"") << true
                                   << utc(2024, 2, 29, 0, 0, 0) << true;
+        // The basic form leaves the separators out; the year still has four digits.
+        QTest::newRow("basic form") << QByteArray("\"20240305T100000Z\"") << true << utc(2024, 3, 5, 10, 0, 0)
+                                    << true;
+        QTest::newRow("basic date only")
+            << QByteArray("\"20240305\"") << true << local(2024, 3, 5, 0, 0, 0) << false;
+        QTest::newRow("basic form with an offset")
+            << QByteArray("\"20240305T100000+0700\"") << true << utc(2024, 3, 5, 3, 0, 0) << true;
+        QTest::newRow("basic form with a fraction and an extended offset")
+            << QByteArray("\"20240305T101530.25-05:30\"") << true << utc(2024, 3, 5, 15, 45, 30, 250) << true;
+        QTest::newRow("basic hours and minutes")
+            << QByteArray("\"20240305T1020\"") << true << local(2024, 3, 5, 10, 20, 0) << false;
+        QTest::newRow("signed six-digit year")
+            << QByteArray("\"+002024-03-05T00:00:00Z\"") << true << utc(2024, 3, 5, 0, 0, 0) << true;
+        QTest::newRow("signed six-digit year, basic form")
+            << QByteArray("\"+0020240305T000000Z\"") << true << utc(2024, 3, 5, 0, 0, 0) << true;
+        QTest::newRow("five-digit year without a sign")
+            << QByteArray("\"20240-03-05\"") << false << QDateTime() << false;
+        QTest::newRow("basic date with a digit too many")
+            << QByteArray("\"202403051\"") << false << QDateTime() << false;
         QTest::newRow("missing") << QByteArray("<missing>") << false << QDateTime() << false;
         QTest::newRow("null") << QByteArray("null") << false << QDateTime() << false;
         QTest::newRow("empty") << QByteArray("\"\"") << false << QDateTime() << false;

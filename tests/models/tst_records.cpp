@@ -542,6 +542,8 @@ private Q_SLOTS:
             << QByteArray("\"2024-03-05T17:10:00+07:00\"") << server << qint64(0) << qint64(600);
         QTest::newRow("very long window is capped")
             << QByteArray("\"2200-01-01T00:00:00Z\"") << server << qint64(0) << qint64(2147483648);
+        QTest::newRow("basic form") << QByteArray("\"20240305T101000Z\"")
+                                    << QByteArray("\"20240305T170000+0700\"") << qint64(0) << qint64(600);
         QTest::newRow("deadline missing") << QByteArray("<missing>") << server << qint64(0) << qint64(0);
         QTest::newRow("server time missing")
             << QByteArray("\"2024-03-05T10:10:00Z\"") << QByteArray("null") << qint64(0) << qint64(0);

@@ -293,6 +293,12 @@ void TestApiClient::unwrapsEnvelope_data() {
         << "服务器返回 500" << QVariant(std::numeric_limits<qint64>::max()) << 500 << none;
     QTest::newRow("message real") << FakeResponse::json(409, R"({"code":1,"message":2.0})") << false << ""
                                   << "2.0" << QVariant(1) << 409 << none;
+    QTest::newRow("message large real")
+        << FakeResponse::json(409, R"({"code":1,"message":1e16})") << false << ""
+        << "10000000000000000.0" << QVariant(1) << 409 << none;
+    QTest::newRow("message small real")
+        << FakeResponse::json(409, R"({"code":1,"message":1e-5})") << false << ""
+        << "0.00001" << QVariant(1) << 409 << none;
     QTest::newRow("message integer") << FakeResponse::json(409, R"({"code":1,"message":42})") << false << ""
                                      << "42" << QVariant(1) << 409 << none;
     QTest::newRow("message boolean") << FakeResponse::json(409, R"({"code":1,"message":false})") << false

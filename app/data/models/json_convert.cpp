@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QTime>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +20,23 @@ namespace {
 // The text of a value that is not a string (strings are taken as they are).
 std::string dumpText(const Json &value) {
     return value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+// A real number in its shortest decimal form that reads back as the same number, always with a
+// fraction and never with an exponent: 2.0, 0.00001, 10000000000000000.0.
+std::string realText(double value) {
+    if (!std::isfinite(value))
+        return "null"; // what JSON writes for them; the wire never carries one
+    // The longest fixed form is that of the smallest subnormal: "0." and 324 digits.
+    std::array<char, 400> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    if (error != std::errc())
+        return dumpText(Json(value));
+    std::string text(buffer.data(), end);
+    if (text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
 }
 
 // Optional sign and decimal digits, with surrounding white space; no overflow.
@@ -127,8 +147,8 @@ QString jsonText(const Json *value) {
         const auto &text = value->get_ref<const std::string &>();
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
-    // Numbers (reals keep a fraction: 2.0), booleans, objects and arrays.
-    const std::string text = dumpText(*value);
+    // Integers, booleans, objects and arrays as their JSON text; reals in decimal with a fraction.
+    const std::string text = value->is_number_float() ? realText(value->get<double>()) : dumpText(*value);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -201,24 +221,10 @@ int daysInMonth(qint64 year, int month) {
     return days[month - 1];
 }
 
-} // namespace
-
-std::optional<QDateTime> parseIsoDateTime(std::string_view text) {
-    // [+-]YYYY[YY]-?MM-?DD, then optionally [T ]HH(:?MM(:?SS([.,]fraction)?)?)? and a zone
-    // (Z, or +-HH with optional :?MM, optionally after one space).
-    DateScanner s{text};
-    int sign = 1;
-    if (s.peek() == '+' || s.peek() == '-')
-        sign = s.text[s.pos++] == '-' ? -1 : 1;
-    qint64 year = 0;
-    int yearDigits = 0;
-    while (s.isDigit() && yearDigits < 6) {
-        year = year * 10 + (s.text[s.pos++] - '0');
-        ++yearDigits;
-    }
-    if (yearDigits < 4)
-        return std::nullopt;
-    year *= sign;
+// Everything after the year: -?MM-?DD, then optionally [T ]HH(:?MM(:?SS([.,]fraction)?)?)? and a zone
+// (Z, or +-HH with optional :?MM, optionally after one space). The separators may be left out (the
+// basic form, 20240305T102030Z) or written (the extended form, 2024-03-05T10:20:30Z).
+std::optional<QDateTime> parseAfterYear(DateScanner s, qint64 year) {
     s.take('-');
     const auto month = s.digits(2);
     if (!month)
@@ -305,6 +311,31 @@ std::optional<QDateTime> parseIsoDateTime(std::string_view text) {
     const qint64 seconds =
         daysFromCivil(year, *month, *day) * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
     return QDateTime::fromMSecsSinceEpoch(seconds * 1000 + millisecond, Qt::UTC);
+}
+
+} // namespace
+
+std::optional<QDateTime> parseIsoDateTime(std::string_view text) {
+    DateScanner s{text};
+    int sign = 0;
+    if (s.peek() == '+' || s.peek() == '-')
+        sign = s.text[s.pos++] == '-' ? -1 : 1;
+    std::size_t run = 0;
+    while (s.pos + run < s.text.size() && s.text[s.pos + run] >= '0' && s.text[s.pos + run] <= '9')
+        ++run;
+    // A year has four digits; only a signed (expanded) year may have up to six. Its length is not
+    // taken greedily: in the basic form the month and day follow without a separator, so the
+    // longest year that leaves a whole date behind it is the one meant.
+    const int longest = sign == 0 ? 4 : static_cast<int>(std::min<std::size_t>(run, 6));
+    for (int yearDigits = longest; yearDigits >= 4; --yearDigits) {
+        DateScanner rest = s;
+        const auto year = rest.digits(yearDigits);
+        if (!year)
+            break;
+        if (auto value = parseAfterYear(rest, sign < 0 ? -qint64(*year) : qint64(*year)))
+            return value;
+    }
+    return std::nullopt;
 }
 
 std::optional<QDateTime> jsonDate(const Json *value) {

@@ -38,8 +38,9 @@ qint64 jsonInt(const Json *value);
 // Missing or null gives nothing; otherwise as jsonInt.
 std::optional<qint64> jsonOptionalInt(const Json *value);
 // Text form: strings as they are, missing or null "null", integers in decimal,
-// reals in their shortest form with a fraction ("2.0"), booleans "true"/"false",
-// objects and arrays as compact JSON.
+// reals in their shortest decimal form with a fraction and without an exponent
+// ("2.0", "0.00001", "10000000000000000.0"), booleans "true"/"false", objects
+// and arrays as compact JSON.
 QString jsonText(const Json *value);
 // Missing or null gives nothing; otherwise the text form.
 std::optional<QString> jsonOptionalText(const Json *value);
@@ -49,7 +50,8 @@ QString jsonTextOrEmpty(const Json *value);
 bool jsonBool(const Json *value);
 // False only for the JSON literal false.
 bool jsonBoolDefaultTrue(const Json *value);
-// ISO-8601 date-time; never fails. Missing, null, empty or unparsable text
+// ISO-8601 date-time in the extended (2024-03-05T10:20:30Z) or the basic form
+// (20240305T102030Z); never fails. Missing, null, empty or unparsable text
 // gives nothing. "Z" or an offset gives a UTC time, no zone a local time.
 // Fractions of a second are read to the microsecond and kept to the millisecond.
 std::optional<QDateTime> jsonDate(const Json *value);

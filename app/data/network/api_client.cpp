@@ -183,14 +183,6 @@ std::optional<Json> parseObject(const QByteArray &body) {
     return parsed;
 }
 
-// A JSON value shown as text: a string as it is, everything else as its JSON text
-// (integers in decimal, reals with a fraction such as 2.0, true/false, objects and arrays).
-QString textForm(const Json &value) {
-    if (value.is_string())
-        return QString::fromStdString(value.get_ref<const std::string &>());
-    return QString::fromStdString(value.dump());
-}
-
 // The payload's "message" as text, unless it is missing or null.
 std::optional<QString> payloadMessage(const std::optional<Json> &payload) {
     if (!payload)
@@ -198,7 +190,8 @@ std::optional<QString> payloadMessage(const std::optional<Json> &payload) {
     const auto it = payload->find("message");
     if (it == payload->end() || it->is_null())
         return std::nullopt;
-    return textForm(*it);
+    // The text form every record uses: a real reads 2.0 or 0.00001, never 1e-05.
+    return jsonText(&*it);
 }
 
 // The payload's numeric "code" truncated toward zero (and held within 64 bits).
