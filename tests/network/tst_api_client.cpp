@@ -71,6 +71,7 @@ private Q_SLOTS:
     void sendsHeadersAndBody_data();
     void sendsHeadersAndBody();
     void readsTokenForEachRequest();
+    void sendsNoCookieBack();
     void unwrapsEnvelope_data();
     void unwrapsEnvelope();
     void mapsTransportFailures_data();
@@ -222,6 +223,30 @@ void TestApiClient::readsTokenForEachRequest() {
     QCOMPARE(requests[1].header("x-token"), QByteArray("Bearer second"));
     QVERIFY(!requests[1].hasHeader("authorization"));
     QVERIFY(!requests[2].hasHeader("authorization") && !requests[2].hasHeader("x-token"));
+}
+
+// Every answer sets cookies; no later request of any kind carries one, also after the token is
+// cleared and another member's token is set.
+void TestApiClient::sendsNoCookieBack() {
+    FakeResponse answer = withHeader(FakeResponse::ok("null"), "Set-Cookie", "sid=s3cr3t; Path=/");
+    answer = withHeader(answer, "Set-Cookie", "pref=zh; Path=/api; Max-Age=3600");
+    _server->setDefaultResponse(answer);
+    auto client = makeClient();
+    client->setToken(QStringLiteral("Authorization"), QStringLiteral("first"));
+    QVERIFY(runTask(client->post(QStringLiteral("/api/v1/auth/login"), Json{{"k", 1}})).succeeded());
+    QVERIFY(runTask(client->get(QStringLiteral("/api/v1/auth/me"))).succeeded());
+    QVERIFY(runTask(client->getBytes(QStringLiteral("/api/v1/media/1"))).succeeded());
+    QVERIFY(runTask(client->postMultipart("x", QStringLiteral("image/png"), QStringLiteral("a.png")))
+                .succeeded());
+    client->clearToken();
+    QVERIFY(runTask(client->post(QStringLiteral("/api/v1/auth/email-otp"))).succeeded());
+    client->setToken(QStringLiteral("Authorization"), QStringLiteral("second"));
+    QVERIFY(runTask(client->put(QStringLiteral("/api/v1/members/me"), Json::object())).succeeded());
+
+    const QList<RecordedRequest> requests = _server->requests();
+    QCOMPARE(requests.size(), 6);
+    for (const RecordedRequest &request : requests)
+        QVERIFY2(!request.hasHeader("cookie"), request.header("cookie").constData());
 }
 
 void TestApiClient::unwrapsEnvelope_data() {

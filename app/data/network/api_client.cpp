@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -261,6 +263,16 @@ QByteArray quotedFileName(const QString &fileName) {
     return escaped.toUtf8();
 }
 
+// A cookie jar that keeps nothing. A request carries only the fixed headers and the token;
+// Qt's default jar would store a Set-Cookie of the service and send it again on every later
+// request, also after the token is cleared and for the next member who signs in.
+class NoCookieJar : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+};
+
 } // namespace
 
 ApiClient::ApiClient(QString baseUrl, ApiTimeouts timeouts, QObject *parent)
@@ -268,6 +280,7 @@ ApiClient::ApiClient(QString baseUrl, ApiTimeouts timeouts, QObject *parent)
       _http(new QNetworkAccessManager(this)) {
     // A redirect is an answer like any other; following it could carry the token elsewhere.
     _http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    _http->setCookieJar(new NoCookieJar(_http));
 }
 
 ApiClient::~ApiClient() {
