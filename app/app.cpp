@@ -107,6 +107,7 @@ void LumoraAppState::_chooseScreen() {
         // Nothing said to the old session may linger over the login screen.
         QTimer::singleShot(0, this, [this] { NoticeHost::clearAll(this); });
     }
+    const bool signedInNow = authenticated && !_wasAuthenticated;
     _wasAuthenticated = authenticated;
     if (_controller->initializing())
         showScreen(Screen::splash);
@@ -114,6 +115,10 @@ void LumoraAppState::_chooseScreen() {
         showScreen(Screen::shell);
     else
         showScreen(Screen::login);
+    if (signedInNow && _controller->sessionKeptForThisRunOnly()) {
+        // Said once, as the shell appears: the next start will ask for a code again.
+        NoticeHost::of(this)->showPlain(AppStrings(_locale).t(QStringLiteral("sessionNotRemembered")));
+    }
 }
 
 void LumoraAppState::showScreen(Screen screen) {

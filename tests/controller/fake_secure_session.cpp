@@ -24,7 +24,7 @@ void FakeSecureSession::setInstalled(bool installed) {
         if (call.method == "write") {
             lastWriteArguments = call.arguments;
             if (!writeError.empty())
-                return result.error(writeError, "write failed", EncodableValue(29));
+                return result.error(writeError, "write failed", EncodableValue(writeErrorCode));
             const auto *arguments = call.arguments.getIf<EncodableMap>();
             const auto found =
                 arguments != nullptr ? arguments->find("value") : EncodableMap::const_iterator();

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@ public:
     std::optional<std::string> value;  // what "read" answers; nothing when absent
     std::string readError;             // error code "read" answers with, when not empty
     std::string writeError;            // likewise for "write"
+    std::int64_t writeErrorCode = 29;  // the system error code that comes with it (ERROR_WRITE_FAULT)
     std::string clearError;            // likewise for "clear"
     QStringList calls;                 // method names in the order they arrived
     EncodableValue lastWriteArguments; // arguments of the latest "write"

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,10 +193,12 @@ private:
     QString plainPath() const { return _dir->filePath(QStringLiteral("Vantiro/session.json")); }
 
     std::unique_ptr<PlatformController> makeController(std::optional<QString> baseUrl = std::nullopt,
-                                                       ApiTimeouts timeouts = {}) {
+                                                       ApiTimeouts timeouts = {},
+                                                       std::optional<QString> plainFile = std::nullopt) {
         return std::make_unique<PlatformController>(
             std::make_unique<PlatformApi>(baseUrl.value_or(_service->baseUrl()), timeouts),
-            std::make_unique<SecureSessionStore>(_messenger.get(), FileSessionStore(plainPath())));
+            std::make_unique<SecureSessionStore>(_messenger.get(),
+                                                 FileSessionStore(plainFile.value_or(plainPath()))));
     }
 
     // Signs in through login() and forgets what that sent.
@@ -379,6 +382,60 @@ private Q_SLOTS:
         QVERIFY(!_service->server().lastRequest().hasHeader("authorization"));
     }
 
+    // A computer without protected storage (no keyring): the code the service accepted is not
+    // wasted. The member is signed in for this run only, nothing is stored, no plain copy is left,
+    // and the next start finds nothing to restore.
+    void loginWithoutProtectedStorage() {
+        _host->writeError = "secure_write_failed";
+        _host->writeErrorCode = 1062;
+        QVERIFY(QDir().mkpath(QFileInfo(plainPath()).path()));
+        QFile plain(plainPath());
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write(storedSession);
+        plain.close();
+
+        QSignalSpy spy(_controller.get(), &PlatformController::changed);
+        const auto outcome = runTask(_controller->login("a@b.example", "123456"));
+        QVERIFY(outcome.succeeded());
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(_controller->isAuthenticated());
+        QVERIFY(_controller->sessionKeptForThisRunOnly());
+        QCOMPARE(_controller->taskPool().size(), 1);
+        QCOMPARE(_host->calls, QStringList{"write"});
+        QVERIFY(!_host->value);
+        QVERIFY(!QFile::exists(plainPath()));
+
+        // Signed out, the flag goes with the session; the next start shows the login screen.
+        QVERIFY(runTask(_controller->logout()).succeeded());
+        QVERIFY(!_controller->sessionKeptForThisRunOnly());
+        _service->server().clearRequests();
+        _controller = makeController();
+        QVERIFY(runTask(_controller->initialize()).succeeded());
+        QVERIFY(!_controller->isAuthenticated());
+        QCOMPARE(_service->server().requestCount(), 0);
+
+        // With the keyring back, the next sign-in is stored again.
+        _host->writeError.clear();
+        QVERIFY(runTask(_controller->login("a@b.example", "123456")).succeeded());
+        QVERIFY(!_controller->sessionKeptForThisRunOnly());
+        QVERIFY(_host->value);
+    }
+
+    // A folder where the plain session file would be is not the member's session: signing in and
+    // out both work, and the folder stays as it was.
+    void folderAtThePlainPath() {
+        QVERIFY(QDir().mkpath(plainPath() + QStringLiteral("/inside")));
+        QVERIFY(runTask(_controller->initialize()).succeeded());
+        QVERIFY(!_controller->isAuthenticated());
+        QVERIFY(runTask(_controller->login("a@b.example", "123456")).succeeded());
+        QVERIFY(_controller->isAuthenticated());
+        QVERIFY(_host->value);
+        QVERIFY(runTask(_controller->logout()).succeeded());
+        verifySignedOutState(*_controller);
+        QVERIFY(!_host->value);
+        QVERIFY(QFileInfo(plainPath() + QStringLiteral("/inside")).isDir());
+    }
+
     void loginWhileSigningInIsIgnored() {
         _service->answer("POST", "/api/v1/auth/login", late(FakeResponse::ok(samples::loginSession), 100));
         auto first = _controller->login("a@b.example", "123456");
@@ -490,6 +547,13 @@ private Q_SLOTS:
     }
     void logoutSignsOutLocally() {
         QFETCH(QString, scenario);
+        if (scenario == "file") {
+            // Signed in with the plain file's folder an empty one behind a link (see below).
+            QVERIFY(QDir(_dir->path()).mkdir(QStringLiteral("empty")));
+            QVERIFY(
+                QFile::link(_dir->filePath(QStringLiteral("empty")), _dir->filePath(QStringLiteral("link"))));
+            _controller = makeController(std::nullopt, {}, _dir->filePath(QStringLiteral("link/version")));
+        }
         QVERIFY(signIn());
         QVERIFY(runTask(_controller->loadProfile()).succeeded());
         _service->server().clearRequests();
@@ -500,8 +564,11 @@ private Q_SLOTS:
             reset.resetMidBody = true;
             _service->answer("POST", "/api/v1/auth/logout", reset);
         }
-        if (scenario == "file")
-            QVERIFY(QDir().mkpath(plainPath() + QStringLiteral("/inside")));
+        if (scenario == "file") {
+            // The plain file's folder now leads to /proc, whose "version" no one may delete.
+            QVERIFY(QFile::remove(_dir->filePath(QStringLiteral("link"))));
+            QVERIFY(QFile::link(QStringLiteral("/proc"), _dir->filePath(QStringLiteral("link"))));
+        }
 
         QSignalSpy spy(_controller.get(), &PlatformController::changed);
         const auto outcome = runTask(_controller->logout());

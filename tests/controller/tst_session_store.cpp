@@ -245,8 +245,9 @@ private Q_SLOTS:
     }
 
     void clearFailsWhenPlainFileCannotBeDeleted() {
-        // A non-empty folder where the file should be cannot be deleted as a file.
-        QVERIFY(QDir().mkpath(plainPath() + QStringLiteral("/inside")));
+        // A file nobody may delete, not even the superuser the tests may run as.
+        _store = std::make_unique<SecureSessionStore>(_messenger.get(),
+                                                      FileSessionStore(QStringLiteral("/proc/version")));
         const auto cleared = runTask(_store->clear());
         QVERIFY(cleared.errorAs<SessionFileError>().has_value());
         QCOMPARE(_host->calls, QStringList{"clear"});
@@ -254,6 +255,46 @@ private Q_SLOTS:
         const auto read = runTask(_store->read());
         QVERIFY(read.succeeded());
         QVERIFY(!read.value->has_value());
+        QVERIFY(QFile::exists(QStringLiteral("/proc/version")));
+    }
+
+    // Only a file is the plain session: a folder at its path is neither read nor deleted, and it
+    // does not make reading, writing or clearing fail.
+    void folderAtThePlainPathIsLeftAlone() {
+        QVERIFY(QDir().mkpath(plainPath() + QStringLiteral("/inside")));
+        const auto read = runTask(_store->read());
+        QVERIFY(read.succeeded() && !read.value->has_value());
+        QCOMPARE(_host->calls, QStringList{"read"}); // nothing failed, so nothing was cleared
+        QVERIFY(runTask(_store->write(validSession())).succeeded());
+        QCOMPARE(_host->value, std::optional<std::string>(validJson.toStdString()));
+        QVERIFY(runTask(_store->clear()).succeeded());
+        QVERIFY(!_host->value);
+        QVERIFY(QFileInfo(plainPath() + QStringLiteral("/inside")).isDir());
+    }
+
+    // A host without protected storage (no keyring) reports it apart from other write failures:
+    // nothing is stored, and no plain copy stays either.
+    void writeWithoutProtectedStorage_data() {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<qint64>("code");
+        QTest::addColumn<bool>("unavailable");
+        QTest::newRow("no keyring") << "secure_write_failed" << qint64(1062) << true;
+        QTest::newRow("write fault") << "secure_write_failed" << qint64(29) << false;
+        QTest::newRow("other error with that code") << "invalid_arguments" << qint64(1062) << false;
+    }
+    void writeWithoutProtectedStorage() {
+        QFETCH(QString, error);
+        QFETCH(qint64, code);
+        QFETCH(bool, unavailable);
+        _host->writeError = error.toStdString();
+        _host->writeErrorCode = code;
+        writePlain(validJson);
+        const auto outcome = runTask(_store->write(validSession()));
+        QVERIFY(outcome.finished);
+        QCOMPARE(outcome.errorAs<ProtectedStorageUnavailable>().has_value(), unavailable);
+        QCOMPARE(outcome.errorAs<PlatformException>().has_value(), !unavailable);
+        QVERIFY(!_host->value);
+        QCOMPARE(QFile::exists(plainPath()), !unavailable);
     }
 
     void storeMayGoAwayWhileAnOperationWaits() {

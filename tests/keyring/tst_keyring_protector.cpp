@@ -3,10 +3,15 @@
 
 #include <QtTest>
 
+#include "../controller/fake_service.h"
 #include "../host/channel_call.h"
+#include "data/network/platform_api.h"
+#include "data/storage/session_store.h"
 #include "engine/channel_names.h"
+#include "features/platform/platform_controller.h"
 #include "host/linux/keyring_data_protector.h"
 #include "host/secure_session_channel.h"
+#include "support/task_runner.h"
 
 using namespace quorvel;
 using quorvel::test::callAndWait;
@@ -47,6 +52,42 @@ int runWithoutSecretService(int argc, char **argv) {
     return 0;
 }
 
+const char signInFlag[] = "--sign-in-without-secret-service";
+
+// Child mode: the whole chain of a start without a Secret Service: the real secure-session channel
+// with the keyring protector, the session store and the controller against a fake service. Signs
+// in, then starts again, and prints what happened: "signed-in=<0|1> this-run-only=<0|1>" and
+// "restored=<0|1> requests=<n>".
+int signInWithoutSecretService(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString folder = args.at(3);
+    test::FakeService service;
+    BinaryMessenger messenger;
+    const SecureSessionChannel host(&messenger,
+                                    std::make_unique<KeyringDataProtector>(args.at(2).toStdString()),
+                                    folder + "/Vantiro/session.dat");
+    const auto makeController = [&] {
+        return std::make_unique<PlatformController>(
+            std::make_unique<PlatformApi>(service.baseUrl()),
+            std::make_unique<SecureSessionStore>(&messenger,
+                                                 FileSessionStore(folder + "/Vantiro/session.json")));
+    };
+
+    auto controller = makeController();
+    test::runTask(controller->initialize());
+    const auto login = test::runTask(controller->login("a@b.example", "123456"));
+    std::printf("signed-in=%d this-run-only=%d\n", login.succeeded() && controller->isAuthenticated(),
+                controller->sessionKeptForThisRunOnly());
+    controller.reset();
+
+    service.server().clearRequests();
+    auto next = makeController();
+    test::runTask(next->initialize());
+    std::printf("restored=%d requests=%d\n", next->isAuthenticated(), service.server().requestCount());
+    return 0;
+}
+
 } // namespace
 
 class KeyringProtectorTest : public QObject {
@@ -58,14 +99,16 @@ private:
 
     QString pathFor(const QString &name) const { return _dir.filePath(name + "/Vantiro/session.dat"); }
 
-    // Runs this test program in child mode without a reachable Secret Service.
+    // Runs this test program in a child mode without a reachable Secret Service.
     QString childOutcome(const QString &path, const QString &method) {
+        return runChild({childFlag, QString::fromStdString(_key), path, method});
+    }
+    QString runChild(const QStringList &arguments) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + _dir.filePath("no-bus-here"));
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {childFlag, QString::fromStdString(_key), path, method});
+        child.start(QCoreApplication::applicationFilePath(), arguments);
         if (!child.waitForFinished(60000) || child.exitCode() != 0) {
             return "child failed: " + QString::fromLocal8Bit(child.readAllStandardError());
         }
@@ -168,6 +211,17 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(path));
     }
 
+    // The member whose computer has no Secret Service still signs in with the code the service
+    // accepted; nothing is written anywhere, and the next start has nothing to restore.
+    void withoutSecretServiceSignInLastsThisRunOnly() {
+        const QString folder = _dir.filePath("no-service-sign-in");
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(runChild({signInFlag, QString::fromStdString(_key), folder}),
+                 QString("signed-in=1 this-run-only=1\nrestored=0 requests=0"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
     void withoutSecretServiceStoredFileFailsToRead() {
         const QString path = pathFor("no-service-read");
         QCOMPARE(callWithKey(_key, path, "write", valueArgument("session")).kind, CallOutcome::Kind::success);
@@ -179,6 +233,9 @@ private Q_SLOTS:
 int main(int argc, char **argv) {
     if (argc == 5 && std::strcmp(argv[1], childFlag) == 0) {
         return runWithoutSecretService(argc, argv);
+    }
+    if (argc == 4 && std::strcmp(argv[1], signInFlag) == 0) {
+        return signInWithoutSecretService(argc, argv);
     }
     QCoreApplication app(argc, argv);
     KeyringProtectorTest test;

@@ -160,7 +160,9 @@ void TstStringCatalogue::sourcesAreWellFormed() {
 void TstStringCatalogue::keySets() {
     QFETCH(QString, language);
     const QStringList english = keysOf(table(QStringLiteral("en")));
-    QCOMPARE(english.size(), 268);
+    // The catalogue's keys, and "sessionNotRemembered" (a sign-in without a keyring).
+    QCOMPARE(english.size(), 269);
+    QVERIFY(english.contains(QStringLiteral("sessionNotRemembered")));
     for (const QString &key : receiptKeys)
         QVERIFY2(english.contains(key), qPrintable(key));
 

@@ -1,16 +1,20 @@
 // The root object: the screen it shows on each change of the controller (splash, login, shell),
 // notices cleared after a sign-out, and the language change (switch, persist, tell the service).
 #include "app.h"
+#include "core/components/busy_button.h"
 #include "core/components/notice_host.h"
 #include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
+#include "engine/channel_names.h"
 #include "features/auth/login_page.h"
 #include "features/platform/platform_controller.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/session_splash.h"
 #include "shell_fixture.h"
+#include "support/task_runner.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <stdexcept>
@@ -42,6 +46,8 @@ private:
         FakeService service;
         QStringList persisted;
         std::unique_ptr<LumoraAppState> root;
+        std::unique_ptr<MethodChannel> keyringless;
+        QStringList sessionCalls;
 
         // `stored`: a session in protected storage before start; `serviceDown`: nothing listens.
         void start(bool stored, bool serviceDown = false, std::optional<QLocale> initial = QLocale("zh_CN"),
@@ -60,6 +66,27 @@ private:
                                                     makeController(base, host, folder));
             root->resize(1440, 900);
             root->show();
+        }
+        // The host's secure-session channel as on a Linux desktop without a Secret Service: nothing
+        // is stored, and every write fails the way the host reports a missing keyring.
+        void withoutKeyring() {
+            keyringless = std::make_unique<MethodChannel>(&host.messenger, secureSessionChannelName);
+            keyringless->setMethodCallHandler([this](const MethodCall &call, MethodResult result) {
+                sessionCalls.append(QString::fromStdString(call.method));
+                if (call.method == "write")
+                    result.error("secure_write_failed", "Windows DPAPI write failed", EncodableValue(1062));
+                else
+                    result.success();
+            });
+        }
+        // Signs in on the login screen as a member would.
+        void signInByHand() {
+            QWidget *page = root->currentScreen();
+            QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("login-email")),
+                             QStringLiteral("user@example.com"));
+            QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("login-code")),
+                             QStringLiteral("123456"));
+            QTest::mouseClick(page->findChild<BusyButton *>(QStringLiteral("login-submit")), Qt::LeftButton);
         }
         PlatformController *controller() const { return root->controller(); }
         QString welcomeText() const {
@@ -197,6 +224,49 @@ private Q_SLOTS:
         r.root->_changeLocale(QLocale(QStringLiteral("th")));
         QTRY_COMPARE(r.persisted.size(), 1);
         QCOMPARE(r.root->currentLocale(), QLocale(QStringLiteral("th")));
+    }
+
+    // Without a keyring the code is not wasted: the member is signed in for this run, told once in a
+    // plain notice that the sign-in will not be remembered, and the next start shows the login screen.
+    void signInWithoutKeyring_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("zh") << "zh_CN" << QStringLiteral("此电脑没有可用的密钥环，本次登录不会被记住。");
+        QTest::newRow("en") << "en"
+                            << "This sign-in will not be remembered on this computer because no keyring is "
+                               "available.";
+    }
+    void signInWithoutKeyring() {
+        QFETCH(QString, locale);
+        QFETCH(QString, notice);
+        Root r;
+        r.withoutKeyring();
+        r.start(false, false, QLocale(locale));
+        QTRY_COMPARE(r.root->screen(), Screen::login);
+        r.signInByHand();
+        QTRY_COMPARE(r.root->screen(), Screen::shell);
+        NoticeHost *notices = NoticeHost::of(r.root.get());
+        QVERIFY(notices->current());
+        QCOMPARE(notices->current()->text(), notice);
+        QCOMPARE(notices->current()->objectName(), QStringLiteral("notice-plain"));
+        QVERIFY(notices->current()->isVisible());
+        QCOMPARE(r.service.count(QStringLiteral("/api/v1/auth/login")), 1);
+        QVERIFY(r.sessionCalls.contains(QStringLiteral("write")));
+
+        // Said once: later changes of the signed-in member do not repeat it.
+        notices->clear();
+        QVERIFY(runTask(r.controller()->refresh()).succeeded());
+        QTest::qWait(50);
+        QVERIFY(!notices->current());
+        QCOMPARE(r.root->screen(), Screen::shell);
+
+        // The next start: nothing to restore, the login screen, no request.
+        r.service.server.clearRequests();
+        r.root.reset();
+        r.start(false, false, QLocale(locale));
+        QTRY_COMPARE(r.root->screen(), Screen::login);
+        QCOMPARE(r.service.server.requestCount(), 0);
+        QVERIFY(!NoticeHost::of(r.root.get())->current());
     }
 
     // Signing out and in again starts at the first section.

@@ -3,6 +3,7 @@
 #include "engine/channel_names.h"
 #include "engine/local_data_dir.h"
 #include "engine/method_channel.h"
+#include "engine/platform_exception.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,12 @@ LoginSession sessionFromText(std::string_view text) {
     return LoginSession::fromJson(value);
 }
 
+// Only a file is the stored plain session: a regular file, a link to one, or a link that leads
+// nowhere (deleted like a broken file). Anything else found at the path, a folder above all, is
+// not ours: it is neither read nor deleted, and it does not stand in the way of signing in or out.
 bool fileIsPresent(const QString &path) {
     const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return info.isFile() || (info.isSymLink() && !info.exists());
 }
 
 QCoro::Task<void> clearBoth(std::shared_ptr<const MethodChannel> channel, FileSessionStore fileStore) {
@@ -39,12 +43,30 @@ QCoro::Task<void> clearBoth(std::shared_ptr<const MethodChannel> channel, FileSe
     co_await fileStore.clear();
 }
 
+// The host's answer to "write" when it has no protected storage to offer: "secure_write_failed"
+// with the system error code ERROR_SERVICE_NOT_ACTIVE (the Secret Service cannot be reached).
+bool meansNoProtectedStorage(const PlatformException &error) {
+    constexpr std::int64_t serviceNotActive = 1062;
+    const auto *code = error.details().getIf<std::int64_t>();
+    return error.code() == "secure_write_failed" && code != nullptr && *code == serviceNotActive;
+}
+
 QCoro::Task<void> writeBoth(std::shared_ptr<const MethodChannel> channel, FileSessionStore fileStore,
                             LoginSession session) {
     EncodableMap arguments;
     arguments.emplace("value", EncodableValue(session.toJson().dump()));
-    co_await channel->invokeMethod("write", EncodableValue(std::move(arguments)));
+    bool unavailable = false;
+    try {
+        co_await channel->invokeMethod("write", EncodableValue(std::move(arguments)));
+    } catch (const PlatformException &error) {
+        if (!meansNoProtectedStorage(error))
+            throw;
+        unavailable = true;
+    }
+    // No plain copy is left in either case: nothing of this session stays on disk unprotected.
     co_await fileStore.clear();
+    if (unavailable)
+        throw ProtectedStorageUnavailable();
 }
 
 QCoro::Task<std::optional<LoginSession>> readProtected(std::shared_ptr<const MethodChannel> channel,

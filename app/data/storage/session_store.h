@@ -21,6 +21,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Raised by SecureSessionStore::write when the host has no protected storage
+// to offer on this computer (a Linux desktop without a Secret Service, a
+// keyring prompt the member refused). Nothing was stored, and the plain file
+// is gone; the session can still be used for this run.
+class ProtectedStorageUnavailable : public std::runtime_error {
+public:
+    ProtectedStorageUnavailable() : std::runtime_error("no protected storage on this computer") {}
+};
+
 // The older plain-text session file. The client only reads it (to carry a
 // session over into protected storage) and deletes it; it never writes it.
 //
@@ -38,9 +47,10 @@ public:
     const QString &path() const { return _path; }
 
     // The stored session, or nothing. A file that cannot be read or decoded
-    // is deleted and counts as nothing; never fails.
+    // is deleted and counts as nothing; never fails. Only a file counts: a
+    // folder (or anything else that is not a file) at the path is left alone.
     QCoro::Task<std::optional<LoginSession>> read() const;
-    // Deletes the file if it exists; throws SessionFileError when that fails.
+    // Deletes the file if there is one; throws SessionFileError when that fails.
     QCoro::Task<void> clear() const;
 
 private:
@@ -63,7 +73,9 @@ public:
     // stores and yields nothing; never fails.
     QCoro::Task<std::optional<LoginSession>> read() const;
     // Stores the session in protected storage, then deletes the plain file.
-    // The channel's error, or a failure to delete the plain file, propagates.
+    // The channel's error, or a failure to delete the plain file, propagates;
+    // when the host has no protected storage at all, ProtectedStorageUnavailable
+    // does (after the plain file has been deleted all the same).
     QCoro::Task<void> write(LoginSession session) const;
     // Clears protected storage (its error is ignored), then deletes the plain
     // file; only the latter's failure propagates.

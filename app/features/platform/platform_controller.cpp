@@ -168,9 +168,16 @@ QCoro::Task<void> PlatformController::login(QString identifier, QString code) {
             throw ControllerGone();
         _session = session;
         _api->applySession(session);
-        co_await _sessionStore->write(session);
+        bool stored = true;
+        try {
+            co_await _sessionStore->write(session);
+        } catch (const ProtectedStorageUnavailable &) {
+            // Nothing was written anywhere; never a plain copy instead.
+            stored = false;
+        }
         if (!alive)
             throw ControllerGone();
+        _sessionKeptForThisRunOnly = !stored;
         AccountInfo account = co_await _api->me();
         if (!alive)
             throw ControllerGone();
@@ -258,6 +265,7 @@ QCoro::Task<void> PlatformController::_clearLocalSession() {
         co_return;
 
     _session.reset();
+    _sessionKeptForThisRunOnly = false;
     _account.reset();
     _fundAccount.reset();
     _autoClaimSettings.reset();

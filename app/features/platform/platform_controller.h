@@ -80,6 +80,10 @@ public:
     std::optional<InviteInfo> inviteInfo() const { return _inviteInfo; }
     qint64 unreadNotificationCount() const { return _unreadNotificationCount; }
 
+    // The signed-in session could not be stored because this computer offers no
+    // protected storage (no keyring): it lasts for this run only, and the next
+    // start shows the login screen. False while signed out.
+    bool sessionKeptForThisRunOnly() const { return _sessionKeptForThisRunOnly; }
     // A session and the member record are both present.
     bool isAuthenticated() const { return _session.has_value() && _account.has_value(); }
     // The named section ("profile", "community", "skills", "notifications") is loading.
@@ -104,7 +108,9 @@ public:
     // and notifies once at the end, whatever happens.
     QCoro::Task<void> initialize();
     // Signs in; ignored while a sign-in runs. Any failure leaves nothing behind
-    // (no token, no stored session) and propagates.
+    // (no token, no stored session) and propagates. A computer without
+    // protected storage is not a failure: the member is signed in for this run
+    // only (sessionKeptForThisRunOnly), so the spent one-time code is not wasted.
     QCoro::Task<void> login(QString identifier, QString code);
     QCoro::Task<void> sendEmailOtp(QString email, QString language);
     // Reloads the core data; ignored while signed out or already refreshing.
@@ -229,6 +235,7 @@ private:
     QHash<QString, quint64> _loadingSections;
     quint64 _nextSectionLoad = 1;
     bool _handlingUnauthorized = false;
+    bool _sessionKeptForThisRunOnly = false;
     quint64 _sessionEpoch = 0;
     bool _disposed = false;
 };

@@ -367,6 +367,10 @@
         <source>Sign out</source>
         <translation>Sign out</translation>
     </message>
+    <message id="sessionNotRemembered">
+        <source>This sign-in will not be remembered on this computer because no keyring is available.</source>
+        <translation>This sign-in will not be remembered on this computer because no keyring is available.</translation>
+    </message>
     <message id="refresh">
         <source>Refresh data</source>
         <translation>Refresh data</translation>

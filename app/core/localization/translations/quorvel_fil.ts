@@ -367,6 +367,10 @@
         <source>Sign out</source>
         <translation>Mag-sign out</translation>
     </message>
+    <message id="sessionNotRemembered">
+        <source>This sign-in will not be remembered on this computer because no keyring is available.</source>
+        <translation>Hindi maaalala ang pag-sign in na ito sa computer na ito dahil walang available na keyring.</translation>
+    </message>
     <message id="refresh">
         <source>Refresh data</source>
         <translation>I-refresh ang datos</translation>

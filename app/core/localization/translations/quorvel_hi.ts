@@ -367,6 +367,10 @@
         <source>Sign out</source>
         <translation>साइन आउट करें</translation>
     </message>
+    <message id="sessionNotRemembered">
+        <source>This sign-in will not be remembered on this computer because no keyring is available.</source>
+        <translation>इस कंप्यूटर पर कोई कीरिंग उपलब्ध नहीं है, इसलिए यह साइन इन याद नहीं रखा जाएगा।</translation>
+    </message>
     <message id="refresh">
         <source>Refresh data</source>
         <translation>डेटा रीफ़्रेश करें</translation>

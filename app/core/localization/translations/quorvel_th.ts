@@ -367,6 +367,10 @@
         <source>Sign out</source>
         <translation>ออกจากระบบ</translation>
     </message>
+    <message id="sessionNotRemembered">
+        <source>This sign-in will not be remembered on this computer because no keyring is available.</source>
+        <translation>การเข้าสู่ระบบครั้งนี้จะไม่ถูกจดจำในคอมพิวเตอร์เครื่องนี้ เนื่องจากไม่มีพวงกุญแจ (keyring) ให้ใช้งาน</translation>
+    </message>
     <message id="refresh">
         <source>Refresh data</source>
         <translation>รีเฟรชข้อมูล</translation>

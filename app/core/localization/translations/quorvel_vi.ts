@@ -367,6 +367,10 @@
         <source>Sign out</source>
         <translation>Đăng xuất</translation>
     </message>
+    <message id="sessionNotRemembered">
+        <source>This sign-in will not be remembered on this computer because no keyring is available.</source>
+        <translation>Lần đăng nhập này sẽ không được ghi nhớ trên máy tính này vì không có kho khóa (keyring) nào khả dụng.</translation>
+    </message>
     <message id="refresh">
         <source>Refresh data</source>
         <translation>Làm mới dữ liệu</translation>

@@ -367,6 +367,10 @@
         <source>Sign out</source>
         <translation>退出登录</translation>
     </message>
+    <message id="sessionNotRemembered">
+        <source>This sign-in will not be remembered on this computer because no keyring is available.</source>
+        <translation>此电脑没有可用的密钥环，本次登录不会被记住。</translation>
+    </message>
     <message id="refresh">
         <source>Refresh data</source>
         <translation>刷新数据</translation>
