@@ -25,8 +25,8 @@ Qt::CursorShape cursorShapeFor(Qt::Edges edges) {
 
 } // namespace
 
-EdgeResizeFilter::EdgeResizeFilter(QWindow *window, int border)
-    : QObject(window), _window(window), _border(border) {
+EdgeResizeFilter::EdgeResizeFilter(QWindow *window, int border, ControlTest isControlAt)
+    : QObject(window), _window(window), _border(border), _isControlAt(std::move(isControlAt)) {
     _window->installEventFilter(this);
 }
 
@@ -55,8 +55,10 @@ bool EdgeResizeFilter::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const Qt::Edges edges =
-            resizable ? edgesAt(mouse->position().toPoint(), _window->size(), _border) : Qt::Edges();
+        const QPoint position = mouse->position().toPoint();
+        Qt::Edges edges = resizable ? edgesAt(position, _window->size(), _border) : Qt::Edges();
+        if (edges && _isControlAt && _isControlAt(position))
+            edges = {}; // the control under the pointer takes it
         if (event->type() == QEvent::MouseMove) {
             // While a button is held the press decided already; only hovering changes the cursor.
             if (mouse->buttons() == Qt::NoButton)

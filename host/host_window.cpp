@@ -1,5 +1,6 @@
 #include "host/host_window.h"
 
+#include "host/content_controls.h"
 #include "host/edge_resize_filter.h"
 
 #include <QEvent>
@@ -39,8 +40,11 @@ HostWindow::HostWindow(const QString &title) : QWidget(nullptr, Qt::Window | Qt:
     win::applyFrameStyles(handle);
     win::applyWindowTheme(handle);
 #else
-    if (QWindow *window = windowHandle())
-        _edgeResize = new EdgeResizeFilter(window);
+    if (QWindow *window = windowHandle()) {
+        _edgeResize = new EdgeResizeFilter(window, EdgeResizeFilter::defaultBorder, [this](QPoint position) {
+            return isContentControlAt(this, position);
+        });
+    }
 #endif
 }
 
@@ -78,7 +82,13 @@ bool HostWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr
     if (eventType == "windows_generic_MSG") {
         const auto *msg = static_cast<const MSG *>(message);
         LRESULT answer = 0;
-        if (win::handleFrameMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam, &answer)) {
+        // The hit test asks about the content's controls in physical client pixels.
+        const auto isControlAt = [this](POINT point) {
+            const qreal ratio = devicePixelRatioF();
+            return isContentControlAt(this, QPointF(point.x / ratio, point.y / ratio).toPoint());
+        };
+        if (win::handleFrameMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam, &answer,
+                                    isControlAt)) {
             *result = answer;
             return true;
         }

@@ -30,7 +30,7 @@ void clipToWorkArea(RECT *proposed) {
     }
 }
 
-LRESULT hitTest(HWND window, LPARAM lParam) {
+LRESULT hitTest(HWND window, LPARAM lParam, const ControlHitTest &isControlAt) {
     if (::IsZoomed(window)) {
         return HTCLIENT;
     }
@@ -44,6 +44,17 @@ LRESULT hitTest(HWND window, LPARAM lParam) {
     const bool right = x >= rect.right - border;
     const bool top = y < rect.top + border;
     const bool bottom = y >= rect.bottom - border;
+    if (!(left || right || top || bottom)) {
+        return HTCLIENT;
+    }
+    // The border lies over the content: a control there (the close button's corner, a scroll bar
+    // along the right edge, the start of a sidebar item) is clicked, not resized from.
+    if (isControlAt) {
+        POINT client{x, y};
+        if (::ScreenToClient(window, &client) && isControlAt(client)) {
+            return HTCLIENT;
+        }
+    }
     if (top && left)
         return HTTOPLEFT;
     if (top && right)
@@ -101,7 +112,8 @@ void applyWindowTheme(HWND window) {
     ::DwmSetWindowAttribute(window, windowCornerPreferenceAttribute, &corners, sizeof(corners));
 }
 
-bool handleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result) {
+bool handleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result,
+                        const ControlHitTest &isControlAt) {
     switch (message) {
     case WM_GETMINMAXINFO: {
         auto *info = reinterpret_cast<MINMAXINFO *>(lParam);
@@ -122,7 +134,7 @@ bool handleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
         return true;
     }
     case WM_NCHITTEST:
-        *result = hitTest(window, lParam);
+        *result = hitTest(window, lParam, isControlAt);
         return true;
     case WM_SETTINGCHANGE:
         if (lParam != 0 &&

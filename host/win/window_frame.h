@@ -1,13 +1,15 @@
 #pragma once
 // The frame of the main window on Windows: styles without a system caption, the dark-mode and
 // corner attributes that follow the Windows theme, the minimum tracking size, the resize border
-// and the maximized inset. Plain Win32; the Qt host calls these with the window's handle.
+// (which gives way to the content's controls) and the maximized inset. Plain Win32; the Qt host calls these
+// with the window's handle.
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 
 namespace quorvel::win {
@@ -28,8 +30,15 @@ std::optional<DWORD> readAppsUseLightTheme();
 // cannot be read) and, in every case, asks for round corners.
 void applyWindowTheme(HWND window);
 
+// Whether a control of the content (a window button, a scroll bar, a sidebar item) lies under a
+// point given in client coordinates and physical pixels. The resize border lies over the content,
+// so such a control takes the pointer there instead of the border.
+using ControlHitTest = std::function<bool(POINT clientPoint)>;
+
 // Handles the messages that make the caption-less frame work. Returns true when the message is
-// fully handled and *result holds the answer; false lets normal processing continue.
-bool handleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result);
+// fully handled and *result holds the answer; false lets normal processing continue. Within the
+// resize border a point answers as client area when `isControlAt` says a control lies under it.
+bool handleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result,
+                        const ControlHitTest &isControlAt = {});
 
 } // namespace quorvel::win

@@ -183,6 +183,62 @@ void hitTesting(Checker &check) {
                 "hit test near the corner");
 }
 
+// The content's controls lie under the resize border too: there they take the pointer, and the
+// border answers only where no control is. The layout of a 1200 x 800 window at 96 DPI: the three
+// window buttons at the top right, a scroll bar along the right edge below them, the sidebar items
+// along the left edge. (Client coordinates; the test's controls are rectangles.)
+void hitTestingAroundControls(Checker &check) {
+    const RECT controls[] = {
+        {1200 - 3 * 46, 0, 1200, 40}, // minimize, maximize, close
+        {1200 - 10, 56, 1200, 700},   // scroll bar
+        {0, 120, 232, 164},           // sidebar items
+        {0, 168, 232, 212},
+    };
+    const win::ControlHitTest isControlAt = [&](POINT point) {
+        for (const RECT &control : controls) {
+            if (::PtInRect(&control, point)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    struct Row {
+        const char *name;
+        int x; // client coordinates
+        int y;
+        LRESULT expected;
+    };
+    const Row rows[] = {
+        {"close button's corner", 1199, 0, HTCLIENT},
+        {"top of the close button", 1180, 3, HTCLIENT},
+        {"top of the minimize button", 1200 - 3 * 46 + 2, 1, HTCLIENT},
+        {"right end of the close button", 1196, 30, HTCLIENT},
+        {"scroll bar at the right edge", 1197, 300, HTCLIENT},
+        {"left end of a sidebar item", 0, 130, HTCLIENT},
+        {"left end of the second sidebar item", 5, 200, HTCLIENT},
+        {"top edge beside the window buttons", 600, 2, HTTOP},
+        {"top-left corner", 1, 1, HTTOPLEFT},
+        {"right edge between the buttons and the scroll bar", 1198, 48, HTRIGHT},
+        {"right edge below the scroll bar", 1198, 750, HTRIGHT},
+        {"left edge between sidebar items", 3, 166, HTLEFT},
+        {"left edge above the sidebar items", 3, 90, HTLEFT},
+        {"bottom-right corner", 1199, 799, HTBOTTOMRIGHT},
+        {"inside, away from the border", 600, 400, HTCLIENT},
+    };
+    const TestWindow window(WS_POPUP | WS_THICKFRAME, 100, 100, 1200, 800);
+    RECT rect{};
+    ::GetWindowRect(window.handle(), &rect);
+    for (const Row &row : rows) {
+        check.row(row.name);
+        LRESULT result = -1;
+        check.that(win::handleFrameMessage(window.handle(), WM_NCHITTEST, 0,
+                                           MAKELPARAM(rect.left + row.x, rect.top + row.y), &result,
+                                           isControlAt),
+                   "handled");
+        check.equal(result, row.expected, "hit test");
+    }
+}
+
 // The client area is the whole window; a maximized window's client area is the monitor's work area,
 // although Windows places the window's frame outside it.
 void clientArea(Checker &check) {
@@ -242,6 +298,8 @@ void testWindowFrame(Checker &check) {
     frameStyles(check);
     check.group("hit testing");
     hitTesting(check);
+    check.group("hit testing around controls");
+    hitTestingAroundControls(check);
     check.group("client area");
     clientArea(check);
 }
