@@ -23,20 +23,24 @@ void redirectStream(FILE *stream, int descriptor) {
 
 } // namespace
 
-void attachConsole() {
+ConsoleSource attachConsole() {
+    ConsoleSource source = ConsoleSource::none;
     if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
-        FILE *reopened = nullptr;
-        freopen_s(&reopened, "CONOUT$", "w", stdout);
-        freopen_s(&reopened, "CONOUT$", "w", stderr);
+        source = ConsoleSource::parent;
+    } else if (::IsDebuggerPresent() && ::AllocConsole()) {
+        source = ConsoleSource::created;
+    }
+    if (redirectsStandardStreams(source)) {
+        redirectStream(stdout, 1);
+        redirectStream(stderr, 2);
         std::ios::sync_with_stdio();
-        return;
     }
-    if (!::IsDebuggerPresent() || !::AllocConsole()) {
-        return;
-    }
-    redirectStream(stdout, 1);
-    redirectStream(stderr, 2);
-    std::ios::sync_with_stdio();
+    return source;
+}
+
+bool redirectsStandardStreams(ConsoleSource source) {
+    // The streams a parent handed over (its console, a file, a pipe) are left as they are.
+    return source == ConsoleSource::created;
 }
 
 ComApartment::ComApartment() {

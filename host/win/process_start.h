@@ -7,9 +7,16 @@
 
 namespace quorvel::win {
 
+// Where the process's console came from.
+enum class ConsoleSource { none, parent, created };
+
 // Attaches to the console of the parent process. Without one, and only while a debugger is
-// attached, opens a new console and points the standard streams at it.
-void attachConsole();
+// attached, opens a new console and points the standard streams at it. A parent's console keeps the
+// streams the parent handed over, so "quorvel.exe > file" still writes to the file.
+ConsoleSource attachConsole();
+
+// Whether the standard streams are pointed at the console: only at a console this process made.
+bool redirectsStandardStreams(ConsoleSource source);
 
 // Initialises COM for the calling thread as a single-threaded apartment for the object's lifetime.
 class ComApartment {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "host/win/window_frame.h"
 #include "win_tests.h"
@@ -53,8 +54,14 @@ void pumpMessages() {
 
 } // namespace quorvel::test
 
-int main() {
+int main(int argc, char **argv) {
     using namespace quorvel::test;
+    if (argc == 2 && std::string_view(argv[1]) == consoleParentFlag) {
+        return runConsoleParent();
+    }
+    if (argc == 2 && std::string_view(argv[1]) == consoleChildFlag) {
+        return runConsoleChild();
+    }
     registerWindowClass();
     Checker check;
     testProcessStart(check);

@@ -1,5 +1,9 @@
 #include <objbase.h>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include "host/win/process_start.h"
 #include "win_tests.h"
 
@@ -95,7 +99,104 @@ void comApartment(Checker &check) {
     }
 }
 
+// The file the console test's child writes its standard streams into.
+std::wstring consoleTestFile() {
+    wchar_t folder[MAX_PATH]{};
+    ::GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + L"quorvel-console-test.txt";
+}
+
+// Starts this program again in one of its child modes and waits for it; gives its exit code, or
+// nothing when it could not be started. `streams`, when given, becomes its standard output and error.
+std::optional<DWORD> runSelf(const char *flag, DWORD creationFlags, HANDLE streams = nullptr) {
+    wchar_t program[MAX_PATH]{};
+    ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\" ";
+    for (const char *c = flag; *c != '\0'; ++c) {
+        commandLine += static_cast<wchar_t>(*c);
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    if (streams != nullptr) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = streams;
+        startup.hStdError = streams;
+    }
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(program, commandLine.data(), nullptr, nullptr, streams != nullptr, creationFlags,
+                          nullptr, nullptr, &startup, &process)) {
+        return std::nullopt;
+    }
+    ::WaitForSingleObject(process.hProcess, 60000);
+    DWORD exitCode = 0;
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return exitCode;
+}
+
+std::string readAndDelete(const std::wstring &file) {
+    std::string content;
+    HANDLE in = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (in != INVALID_HANDLE_VALUE) {
+        char buffer[4096];
+        DWORD read = 0;
+        while (::ReadFile(in, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+            content.append(buffer, read);
+        }
+        ::CloseHandle(in);
+    }
+    ::DeleteFileW(file.c_str());
+    // The streams are in text mode: line ends arrive as CR LF.
+    std::erase(content, '\r');
+    return content;
+}
+
+// "quorvel.exe > file" typed at a console: the host, a program without a console of its own,
+// attaches to that console, and its output still goes to the file. Played by three processes: this
+// one starts a console program with a console of its own, which starts the "host" without a console
+// and with its standard streams in a file.
+void consoleStreams(Checker &check) {
+    check.row("the parent's console, standard streams in a file");
+    const std::optional<DWORD> exitCode = runSelf(consoleParentFlag, CREATE_NEW_CONSOLE);
+    const std::string output = readAndDelete(consoleTestFile());
+    if (!check.that(exitCode.has_value(), "console parent started")) {
+        return;
+    }
+    check.equal(*exitCode, 10 + static_cast<int>(win::ConsoleSource::parent),
+                "exit code: attached to the parent's console");
+    check.equal(output, std::string("standard output\nstandard error\n"), "what reached the file");
+
+    check.row("which consoles get the standard streams");
+    check.that(!win::redirectsStandardStreams(win::ConsoleSource::none), "no console");
+    check.that(!win::redirectsStandardStreams(win::ConsoleSource::parent), "the parent's console");
+    check.that(win::redirectsStandardStreams(win::ConsoleSource::created), "a console made here");
+}
+
 } // namespace
+
+int runConsoleParent() {
+    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+    HANDLE file = ::CreateFileW(consoleTestFile().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    // DETACHED_PROCESS: the child starts without a console, as the GUI host does.
+    const std::optional<DWORD> exitCode = runSelf(consoleChildFlag, DETACHED_PROCESS, file);
+    ::CloseHandle(file);
+    return exitCode ? static_cast<int>(*exitCode) : 1;
+}
+
+int runConsoleChild() {
+    const win::ConsoleSource source = win::attachConsole();
+    std::fputs("standard output\n", stdout);
+    std::fflush(stdout);
+    std::fputs("standard error\n", stderr);
+    std::fflush(stderr);
+    return 10 + static_cast<int>(source);
+}
 
 void testProcessStart(Checker &check) {
     check.group("utf8FromWide");
@@ -104,6 +205,8 @@ void testProcessStart(Checker &check) {
     commandLineSplitting(check);
     check.group("ComApartment");
     comApartment(check);
+    check.group("console");
+    consoleStreams(check);
 }
 
 } // namespace quorvel::test

@@ -12,6 +12,15 @@ namespace quorvel::test {
 // The arguments the test runner starts this program with (see CMakeLists.txt).
 inline const std::vector<std::string> runnerArguments{"two words", "plain"};
 
+// Child modes of this program for the console test. The parent has a console of its own and starts
+// the child without one, its standard streams in a file; the child attaches the way the host does,
+// writes a line to each standard stream and ends with 10 + the ConsoleSource it got, which the
+// parent passes on as its own exit code.
+inline constexpr char consoleParentFlag[] = "--console-parent";
+inline constexpr char consoleChildFlag[] = "--console-child";
+int runConsoleParent();
+int runConsoleChild();
+
 // One function per tested unit of host/win; each runs its table of cases through the checker.
 void testProcessStart(Checker &check);
 void testDpapiDataProtector(Checker &check);
