@@ -95,6 +95,18 @@ private:
         }
     };
 
+    // Saves what the window shows under <build>/screenshots/root, for people to look at.
+    static void saveScreenshot(QWidget *window, const QString &name) {
+        QTest::qWait(50); // the notice and the shell laid out and painted
+        const QByteArray buildDir = qgetenv("QUORVEL_BUILD_DIR");
+        const QString folder =
+            QDir(buildDir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(buildDir))
+                .filePath(QStringLiteral("screenshots/root"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+        QVERIFY2(window->grab().save(path), qPrintable(path));
+    }
+
 private Q_SLOTS:
     void initTestCase() { installTheme(); }
 
@@ -230,24 +242,41 @@ private Q_SLOTS:
     // plain notice that the sign-in will not be remembered, and the next start shows the login screen.
     void signInWithoutKeyring_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("notice");
-        QTest::newRow("zh") << "zh_CN" << QStringLiteral("此电脑没有可用的密钥环，本次登录不会被记住。");
-        QTest::newRow("en") << "en"
-                            << "This sign-in will not be remembered on this computer because no keyring is "
-                               "available.";
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("notice"); // empty: the catalogue's text, not the English one
+        const QString english = QStringLiteral(
+            "This sign-in will not be remembered on this computer because no keyring is available.");
+        for (const QSize size : {QSize(980, 700), QSize(1440, 900)}) {
+            const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::addRow("zh %s", qPrintable(tag))
+                << "zh_CN" << size << QStringLiteral("此电脑没有可用的密钥环，本次登录不会被记住。");
+            QTest::addRow("en %s", qPrintable(tag)) << "en" << size << english;
+            for (const char *language : {"vi", "th", "hi", "fil"})
+                QTest::addRow("%s %s", language, qPrintable(tag)) << language << size << QString();
+        }
     }
     void signInWithoutKeyring() {
         QFETCH(QString, locale);
+        QFETCH(QSize, size);
         QFETCH(QString, notice);
         Root r;
         r.withoutKeyring();
         r.start(false, false, QLocale(locale));
+        r.root->resize(size);
         QTRY_COMPARE(r.root->screen(), Screen::login);
         r.signInByHand();
         QTRY_COMPARE(r.root->screen(), Screen::shell);
         NoticeHost *notices = NoticeHost::of(r.root.get());
         QVERIFY(notices->current());
+        if (notice.isEmpty()) {
+            notice = AppStrings(QLocale(locale)).t(QStringLiteral("sessionNotRemembered"));
+            QVERIFY(!notice.contains(QStringLiteral("This sign-in")));
+        }
         QCOMPARE(notices->current()->text(), notice);
+        saveScreenshot(r.root.get(), QStringLiteral("no-keyring-%1-%2x%3")
+                                         .arg(AppStrings::languageSubtagOf(QLocale(locale)))
+                                         .arg(size.width())
+                                         .arg(size.height()));
         QCOMPARE(notices->current()->objectName(), QStringLiteral("notice-plain"));
         QVERIFY(notices->current()->isVisible());
         QCOMPARE(r.service.count(QStringLiteral("/api/v1/auth/login")), 1);
