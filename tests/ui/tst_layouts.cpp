@@ -7,8 +7,10 @@
 #include "core/components/page_header.h"
 #include "core/components/section_heading.h"
 #include "core/components/split_layout.h"
+#include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "support/widgets/text_fit_check.h"
 
 #include "image_checks.h"
 
@@ -335,6 +337,61 @@ private Q_SLOTS:
         QVERIFY(header.subtitleLabel()->width() <= PageHeader::subtitleMaxWidth);
         // Nothing is cut: the header is as tall as its contents.
         QVERIFY(header.height() >= std::max(texts.bottom(), button.bottom()) + 1);
+    }
+
+    // The header is as tall as its texts need at the widths they really get: the subtitle at most
+    // 720 wide even where the column is wider, so a subtitle that wraps only at 720 keeps its second
+    // line, and the title its descenders. Nothing is cut, in English and in Filipino.
+    void pageHeaderNothingCut_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("titleKey");
+        QTest::addColumn<QString>("subtitleKey");
+        for (int width : {1200, 1440, 1600, 1920})
+            QTest::addRow("two-line subtitle at %d", width) << width << "en" << QString() << QString();
+        for (int width : {980, 1440, 1920}) {
+            QTest::addRow("fil marketplace at %d", width) << width << "fil"
+                                                          << "discoverTitle"
+                                                          << "discoverSubtitle";
+            QTest::addRow("fil workbench at %d", width) << width << "fil"
+                                                        << "workbenchTitle"
+                                                        << "workbenchSubtitle";
+        }
+    }
+    void pageHeaderNothingCut() {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        QFETCH(QString, titleKey);
+        QFETCH(QString, subtitleKey);
+        const AppStrings strings{QLocale(language)};
+        const QString title = titleKey.isEmpty() ? QStringLiteral("Your collaboration workbench, right here")
+                                                 : strings.t(titleKey);
+        const QString subtitle =
+            subtitleKey.isEmpty()
+                ? QStringLiteral("Track every active project, its delivery milestones, the payments waiting "
+                                 "for you and the next actions in one place.")
+                : strings.t(subtitleKey);
+        PageHeader header(QStringLiteral("Good morning"), title, subtitle,
+                          new QPushButton(QStringLiteral("Refresh data")));
+        test::showAt(&header, QSize(width, header.heightForWidth(width)));
+        QVERIFY(header.actionBesideTexts());
+        if (subtitleKey.isEmpty()) // the sample wraps at 720 only
+            QVERIFY(header.subtitleLabel()->height() >
+                    2 * header.subtitleLabel()->fontMetrics().height() - 4);
+        QVERIFY_TEXT_FITS(&header);
+    }
+
+    // The switch itself: from 720 the action stands beside the texts; at 719.9 under them.
+    void pageHeaderSwitch_data() {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("720") << 720.0 << true;
+        QTest::newRow("719.9") << 719.9 << false;
+    }
+    void pageHeaderSwitch() {
+        QFETCH(qreal, width);
+        QFETCH(bool, beside);
+        QCOMPARE(SplitLayout::sideBySideAt(width, PageHeader::sideBySideWidth), beside);
     }
 
     void pageHeaderTextStyles() {

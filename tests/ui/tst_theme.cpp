@@ -1,8 +1,12 @@
 // The light theme as a person sees it: control shapes from the style sheet,
 // tinted icons, the panel's box and its soft shadow on the parent.
 
+#include "core/components/app_badge.h"
 #include "core/components/app_panel.h"
+#include "core/components/page_header.h"
+#include "core/components/section_heading.h"
 #include "core/components/soft_shadow.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
@@ -71,6 +75,62 @@ private Q_SLOTS:
         QCOMPARE(int(font.weight()), weight);
         // Qt keeps letter spacing in 1/64 pixel steps.
         QVERIFY(std::abs(font.letterSpacing() - spacing) <= 1.0 / 64);
+    }
+
+    // Wrapped texts space their lines by their style's line height: the second line's glyphs
+    // stand that far below the first line's (within the rounding of a fractional step).
+    void lineHeights_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<qreal>("step");
+        QTest::newRow("page title") << "page-header-title" << 32 * 1.18;
+        QTest::newRow("page subtitle") << "page-header-subtitle" << 15 * 1.55;
+        QTest::newRow("section heading title") << "section-heading-title" << 18 * 1.35;
+        QTest::newRow("section heading subtitle") << "section-heading-subtitle" << 14 * 1.5;
+        QTest::newRow("member name") << "headlineSmall" << 24 * 1.25;
+        QTest::newRow("panel heading") << "titleMedium" << 15 * 1.35;
+    }
+    void lineHeights() {
+        QFETCH(QString, where);
+        QFETCH(qreal, step);
+        const QString text = QStringLiteral("Hamburg Hamburg");
+        QWidget page;
+        AppTheme::setSurface(&page, QStringLiteral("card"));
+        auto *column = new QVBoxLayout(&page);
+        column->addWidget(new PageHeader(text, text, text, new QPushButton(QStringLiteral("go"))));
+        column->addWidget(new SectionHeading(text, text));
+        for (TextRole role : {TextRole::headlineSmall, TextRole::titleMedium}) {
+            auto *label = new TextLabel(role);
+            label->setObjectName(AppTheme::roleName(role));
+            label->setWordWrap(true);
+            label->setText(text);
+            column->addWidget(label);
+        }
+        QLabel *label = page.findChild<QLabel *>(where);
+        QVERIFY(label);
+        // One word per line.
+        const int wordWidth = label->fontMetrics().horizontalAdvance(QStringLiteral("Hamburg ")) + 4;
+        label->setMaximumWidth(wordWidth);
+        label->setMinimumWidth(wordWidth);
+        page.resize(700, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        const QImage image = label->grab().toImage();
+        QList<int> lineTops; // the first row of ink of each line
+        bool inInk = false;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 160;
+            if (ink && !inInk)
+                lineTops.append(y);
+            inInk = ink;
+        }
+        QCOMPARE(lineTops.size(), 2);
+        QVERIFY2(std::abs(lineTops[1] - lineTops[0] - step) < 0.8,
+                 qPrintable(
+                     QStringLiteral("lines %1 apart, expected %2").arg(lineTops[1] - lineTops[0]).arg(step)));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
 
     // Buttons are at least 44 high; filled ones are accent with white text,

@@ -1,6 +1,7 @@
 #include "core/components/page_header.h"
 
 #include "core/components/split_layout.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_theme.h"
 
 #include <QLabel>
@@ -10,13 +11,14 @@ namespace quorvel {
 
 namespace {
 
+// A wrapped label, measured at the width it really gets (the subtitle's is capped at 720).
 QLabel *headerLabel(const QString &text, TextRole role, const QString &tone, const QString &name,
                     QWidget *parent) {
-    auto *label = new QLabel(text, parent);
+    auto *label = new TextLabel(role, tone, parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    AppTheme::current().applyTextStyle(label, role, tone);
+    label->setText(text);
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "core/components/section_heading.h"
 
 #include "core/components/app_badge.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -11,18 +12,16 @@ namespace quorvel {
 
 SectionHeading::SectionHeading(const QString &title, const QString &subtitle, AppBadge *badge,
                                QWidget *parent)
-    : QWidget(parent), _title(new QLabel(title)), _subtitle(new QLabel(subtitle)),
-      _row(new QHBoxLayout(this)) {
+    : QWidget(parent), _title(new TextLabel(TextRole::titleLarge)),
+      _subtitle(new TextLabel(TextRole::bodyMedium)), _row(new QHBoxLayout(this)) {
     setObjectName(QStringLiteral("section-heading"));
-    const AppTheme &theme = AppTheme::current();
     _title->setObjectName(QStringLiteral("section-heading-title"));
     _title->setWordWrap(true);
     _title->setTextFormat(Qt::PlainText);
-    theme.applyTextStyle(_title, TextRole::titleLarge);
+    _title->setText(title);
     _subtitle->setObjectName(QStringLiteral("section-heading-subtitle"));
     _subtitle->setWordWrap(true);
     _subtitle->setTextFormat(Qt::PlainText);
-    theme.applyTextStyle(_subtitle, TextRole::bodyMedium);
 
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);

@@ -26,7 +26,7 @@ class SplitLayout : public ArrangedLayout {
 public:
     explicit SplitLayout(int threshold, QWidget *parent = nullptr);
 
-    static bool sideBySideAt(int width, int threshold) { return width >= threshold; }
+    static bool sideBySideAt(qreal width, int threshold) { return width >= threshold; }
 
     void setThreshold(int threshold);
     int threshold() const { return _threshold; }

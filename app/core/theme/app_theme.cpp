@@ -180,6 +180,9 @@ QString AppTheme::roleName(TextRole role) {
 void AppTheme::applyTextStyle(QWidget *widget, TextRole role, const QString &tone) const {
     widget->setFont(font(role));
     widget->setProperty("textRole", roleName(role));
+    // Read by TextLabel, which spaces the lines of a wrapped text by it.
+    const qreal lineHeight = textStyle(role).lineHeight;
+    widget->setProperty("lineHeight", lineHeight > 0 ? QVariant(lineHeight) : QVariant());
     widget->setProperty("tone", tone.isEmpty() ? QVariant() : QVariant(tone));
     repolish(widget);
 }

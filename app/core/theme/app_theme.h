@@ -101,7 +101,8 @@ public:
     void install(QApplication &app) const;
 
     // Gives a label (or any text widget) the font of `role` and tags it so the
-    // style sheet colours it; `tone` is one of the label tones listed above.
+    // style sheet colours it; `tone` is one of the label tones listed above. The
+    // role's line height goes to the "lineHeight" property, which TextLabel follows.
     void applyTextStyle(QWidget *widget, TextRole role, const QString &tone = QString()) const;
     static void setSurface(QWidget *widget, const QString &surface);
     // Re-applies the style sheet to one widget after one of its properties changed.

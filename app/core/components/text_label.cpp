@@ -1,0 +1,167 @@
+#include "core/components/text_label.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+constexpr qreal unlimited = 1e6;
+
+// Hard line breaks as QTextLayout reads them.
+QString laidOutText(QString text) {
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
+} // namespace
+
+TextLabel::TextLabel(QWidget *parent) : QLabel(parent) {}
+
+TextLabel::TextLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+TextLabel::TextLabel(TextRole role, const QString &tone, QWidget *parent) : QLabel(parent) {
+    AppTheme::current().applyTextStyle(this, role, tone);
+}
+
+qreal TextLabel::lineStep() const {
+    const qreal lineHeight = property("lineHeight").toReal();
+    if (lineHeight > 0) {
+        const QFont current = font();
+        const qreal size = current.pixelSize() > 0 ? current.pixelSize() : QFontInfo(current).pixelSize();
+        return lineHeight * size;
+    }
+    return QFontMetricsF(font()).lineSpacing();
+}
+
+bool TextLabel::drawsItself() const {
+    const bool rich =
+        textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    const bool selectable =
+        textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return !rich && !selectable && pixmap().isNull();
+}
+
+QSize TextLabel::extra() const {
+    const QMargins frame = contentsMargins();
+    int width = frame.left() + frame.right() + 2 * margin();
+    const int height = frame.top() + frame.bottom() + 2 * margin();
+    if (indent() > 0)
+        width += indent();
+    return QSize(width, height);
+}
+
+int TextLabel::textWidthFor(int width) const {
+    return std::max(0, std::min(width, maximumWidth()) - extra().width());
+}
+
+TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout) const {
+    QTextLayout local;
+    QTextLayout &lines = layout ? *layout : local;
+    lines.setText(laidOutText(text()));
+    lines.setFont(font());
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(layoutDirection());
+    lines.setTextOption(option);
+
+    const QFontMetricsF metrics(font());
+    const qreal step = lineStep();
+    Block block;
+    qreal above = 0; // how far the first line's glyphs reach above the font's ascent
+    qreal below = 0; // and the last line's below its descent
+    int count = 0;
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, count * step + metrics.ascent() - line.ascent()));
+        if (count == 0)
+            above = std::max<qreal>(0, line.ascent() - metrics.ascent());
+        below = std::max<qreal>(0, line.descent() - metrics.descent());
+        block.width = std::max(block.width, line.naturalTextWidth());
+        ++count;
+    }
+    lines.endLayout();
+    if (count == 0)
+        return block;
+    // Equal room above and below keeps the baseline where the font's own metrics put it.
+    const qreal pad = std::max(above, below);
+    if (layout)
+        for (int i = 0; i < lines.lineCount(); ++i)
+            lines.lineAt(i).setPosition(lines.lineAt(i).position() + QPointF(0, pad));
+    block.height = metrics.ascent() + metrics.descent() + (count - 1) * step + 2 * pad;
+    return block;
+}
+
+int TextLabel::heightForWidth(int width) const {
+    if (!drawsItself())
+        return QLabel::heightForWidth(width);
+    const qreal lineWidth = wordWrap() ? textWidthFor(width) : unlimited;
+    return int(std::ceil(layOut(lineWidth, nullptr).height)) + extra().height();
+}
+
+QSize TextLabel::sizeHint() const {
+    if (!drawsItself() || text().isEmpty())
+        return QLabel::sizeHint();
+    if (wordWrap()) {
+        const int width = QLabel::sizeHint().width();
+        return QSize(width, heightForWidth(width));
+    }
+    const Block block = layOut(unlimited, nullptr);
+    return QSize(int(std::ceil(block.width)), int(std::ceil(block.height))) + extra();
+}
+
+QSize TextLabel::minimumSizeHint() const {
+    if (!drawsItself() || text().isEmpty())
+        return QLabel::minimumSizeHint();
+    if (!wordWrap())
+        return sizeHint();
+    return QSize(QLabel::minimumSizeHint().width(), heightForWidth(QWIDGETSIZE_MAX));
+}
+
+void TextLabel::paintEvent(QPaintEvent *event) {
+    if (!drawsItself()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    drawFrame(&painter);
+    if (text().isEmpty())
+        return;
+
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (indent() > 0) {
+        const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (aligned & Qt::AlignLeft)
+            area.setLeft(area.left() + indent());
+        else if (aligned & Qt::AlignRight)
+            area.setRight(area.right() - indent());
+    }
+    QTextLayout layout;
+    const Block block = layOut(area.width(), &layout);
+    qreal top = area.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (area.height() - block.height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += area.height() - block.height;
+    painter.setPen(option.palette.color(foregroundRole()));
+    layout.draw(&painter, QPointF(area.left(), top));
+}
+
+bool TextLabel::event(QEvent *event) {
+    // A new font or line height changes the room the text needs.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::DynamicPropertyChange)
+        updateGeometry();
+    return QLabel::event(event);
+}
+
+} // namespace quorvel

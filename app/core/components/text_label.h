@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/theme/app_theme.h"
+
+#include <QLabel>
+
+class QTextLayout;
+
+namespace quorvel {
+
+// The application's label. It lays out its plain text itself, so that
+//   - the lines of a wrapped text are spaced by its text style's line height (the "lineHeight"
+//     property AppTheme::applyTextStyle sets; none keeps the font's own spacing), while a single
+//     line keeps the font's own height;
+//   - every line sits on the baseline its font's own metrics give, whatever script it holds
+//     (text_baseline.h), with room above and below for taller fallback glyphs;
+//   - a wrapped text is measured at the width it will really get, its maximum width included.
+// Rich or selectable text is left to QLabel.
+//
+//     auto *subtitle = new TextLabel(TextRole::bodyLarge, QStringLiteral("muted"));
+//     subtitle->setWordWrap(true);
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TextLabel(QWidget *parent = nullptr);
+    explicit TextLabel(const QString &text, QWidget *parent = nullptr);
+    // A label in a text style (and an optional tone), as AppTheme::applyTextStyle gives it.
+    explicit TextLabel(TextRole role, const QString &tone = QString(), QWidget *parent = nullptr);
+
+    // The distance from one line's baseline to the next, in pixels.
+    qreal lineStep() const;
+
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // The block of lines for a text area `width` wide; with `layout` the lines are placed in it,
+    // from the block's top.
+    struct Block {
+        qreal height = 0;
+        qreal width = 0; // the widest line
+    };
+    Block layOut(qreal width, QTextLayout *layout) const;
+    bool drawsItself() const;
+    // The label's width less its frame, margin and indent.
+    int textWidthFor(int width) const;
+    QSize extra() const;
+};
+
+} // namespace quorvel
