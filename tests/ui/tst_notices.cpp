@@ -1,4 +1,4 @@
-// The notices drawn inside the window: placement, colours, replacement,
+// The notices drawn inside the window: placement, colours, their turns,
 // expiry, clicks passing through, and removing them all at once.
 
 #include "core/components/notice_host.h"
@@ -8,6 +8,7 @@
 #include "image_checks.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -89,15 +90,31 @@ private Q_SLOTS:
         QVERIFY(bar->label()->geometry().bottom() < bar->barRect().bottom());
     }
 
-    void newNoticeReplacesTheCurrentOne() {
+    // A notice shown while another is on screen waits its turn: a success followed at once by an
+    // error shows both, one after the other, each for its time; the same message twice shows once.
+    void noticesWaitTheirTurn() {
         NoticeHost *host = NoticeHost::of(_window);
+        host->setDisplayTime(150);
         QPointer<NoticeBar> first = host->showSuccess(QStringLiteral("Task published"));
-        NoticeBar *second = host->showError(QStringLiteral("Enter a valid amount"));
-        QCOMPARE(host->current(), second);
+        QPointer<NoticeBar> second = host->showError(QStringLiteral("Enter a valid amount"));
+        QCOMPARE(host->showError(QStringLiteral("Enter a valid amount")), second.data());
+        QCOMPARE(host->current(), first.data());
+        QVERIFY(first->isVisible());
+        QVERIFY(!second->isVisible());
+        QCOMPARE(host->waitingCount(), 1);
+
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE_WITH_TIMEOUT(host->current(), second.data(), 2000);
+        QVERIFY(clock.elapsed() >= 140);
+        QVERIFY(second->isVisible());
         QVERIFY(!first || !first->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(first.isNull());
-        QCOMPARE(_window->findChildren<NoticeBar *>().size(), 1);
+        QCOMPARE(second->geometry().bottom(), first ? first->geometry().bottom() : second->geometry().bottom());
+        clock.restart();
+        QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 2000);
+        QVERIFY(clock.elapsed() >= 140);
+        QCOMPARE(host->current(), nullptr);
+        QCOMPARE(host->waitingCount(), 0);
     }
 
     void noticeDisappearsAfterDisplayTime() {
@@ -126,8 +143,8 @@ private Q_SLOTS:
         QCOMPARE(bar->width(), 700);
     }
 
-    // After sign-out the application removes every notice of the window,
-    // including those of an inner area (a dialog card).
+    // After sign-out the application removes every notice of the window, those waiting their turn
+    // and those of an inner area (a dialog card) included: none shows later.
     void clearAllRemovesEveryNotice() {
         auto *card = new QWidget(_window);
         card->setGeometry(200, 100, 500, 300);
@@ -136,14 +153,20 @@ private Q_SLOTS:
         NoticeHost *cardHost = NoticeHost::attach(card);
         QVERIFY(windowHost != cardHost);
         QCOMPARE(NoticeHost::of(card), windowHost);
+        windowHost->setDisplayTime(60);
         windowHost->showError(QStringLiteral("one"));
+        windowHost->showSuccess(QStringLiteral("two, waiting"));
         cardHost->showPlain(QStringLiteral("No comments yet"));
         QCOMPARE(cardHost->current()->parentWidget(), card);
 
         NoticeHost::clearAll(_button);
         QCOMPARE(windowHost->current(), nullptr);
+        QCOMPARE(windowHost->waitingCount(), 0);
         QCOMPARE(cardHost->current(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(_window->findChildren<NoticeBar *>().isEmpty());
+        QTest::qWait(150);
+        QCOMPARE(windowHost->current(), nullptr);
         QVERIFY(_window->findChildren<NoticeBar *>().isEmpty());
     }
 

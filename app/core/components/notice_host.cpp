@@ -120,7 +120,7 @@ NoticeHost::NoticeHost(QWidget *area) : QObject(area), _area(area), _timer(new Q
     setObjectName(hostName);
     _timer->setSingleShot(true);
     _timer->setInterval(defaultDisplayTime);
-    connect(_timer, &QTimer::timeout, this, &NoticeHost::clear);
+    connect(_timer, &QTimer::timeout, this, &NoticeHost::showNext);
     _area->installEventFilter(this);
 }
 
@@ -151,23 +151,49 @@ NoticeBar *NoticeHost::showPlain(const QString &text) {
     return show(text, NoticeStyle::plain());
 }
 
-NoticeBar *NoticeHost::show(const QString &text, const NoticeStyle &style) {
-    clear();
-    _current = new NoticeBar(text, style, _area);
-    _current->place(_area->size());
-    _current->raise();
-    _current->show();
-    _timer->start();
-    return _current;
+bool NoticeHost::sameNotice(const NoticeBar *bar, const QString &text, const NoticeStyle &style) {
+    return bar && bar->text() == text && bar->style().kind == style.kind;
 }
 
-void NoticeHost::clear() {
+NoticeBar *NoticeHost::show(const QString &text, const NoticeStyle &style) {
+    if (sameNotice(_current, text, style)) {
+        _timer->start();
+        return _current;
+    }
+    for (const QPointer<NoticeBar> &waiting : std::as_const(_waiting))
+        if (sameNotice(waiting, text, style))
+            return waiting;
+    auto *bar = new NoticeBar(text, style, _area);
+    bar->hide();
+    _waiting.append(bar);
+    if (!_current)
+        showNext();
+    return bar;
+}
+
+void NoticeHost::showNext() {
     _timer->stop();
     if (_current) {
         _current->hide();
         _current->deleteLater();
         _current = nullptr;
     }
+    while (!_waiting.isEmpty() && !_current)
+        _current = _waiting.takeFirst(); // a bar deleted meanwhile is skipped
+    if (!_current)
+        return;
+    _current->place(_area->size());
+    _current->raise();
+    _current->show();
+    _timer->start();
+}
+
+void NoticeHost::clear() {
+    for (const QPointer<NoticeBar> &waiting : std::as_const(_waiting))
+        if (waiting)
+            waiting->deleteLater();
+    _waiting.clear();
+    showNext();
 }
 
 void NoticeHost::setDisplayTime(int milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -60,8 +61,10 @@ private:
 
 // The transient notices of one area (normally a top-level window): bars drawn
 // inside the area at its bottom, above its content, each shown for the display
-// time. A new notice replaces the one showing, so the latest message is always
-// the one in view.
+// time. A notice that arrives while another is in view waits its turn, so a
+// success followed at once by an error shows both, one after the other; a
+// message already in view or waiting is not queued twice (one in view is shown
+// for its full time again).
 //
 //     NoticeHost::of(this)->showError(messageFor(error));
 //     NoticeHost::of(this)->showSuccess(strings.t("operationSuccess"));
@@ -81,10 +84,14 @@ public:
     NoticeBar *showError(const QString &text);
     NoticeBar *showSuccess(const QString &text);
     NoticeBar *showPlain(const QString &text);
+    // The bar of the notice: in view at once, or hidden until its turn comes.
     NoticeBar *show(const QString &text, const NoticeStyle &style);
 
     // The notice in view, or null.
     NoticeBar *current() const { return _current; }
+    // How many notices wait for their turn.
+    int waitingCount() const { return int(_waiting.size()); }
+    // Removes the notice in view and those waiting.
     void clear();
 
     void setDisplayTime(int milliseconds);
@@ -95,9 +102,12 @@ protected:
 
 private:
     explicit NoticeHost(QWidget *area);
+    void showNext();
+    static bool sameNotice(const NoticeBar *bar, const QString &text, const NoticeStyle &style);
 
     QWidget *_area;
     QPointer<NoticeBar> _current;
+    QList<QPointer<NoticeBar>> _waiting;
     QTimer *_timer;
 };
 
