@@ -16,6 +16,7 @@
 #include "features/shell/section_page.h"
 #include "features/shell/title_bar_parts.h"
 #include "shell_fixture.h"
+#include "support/widgets/text_fit_check.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -187,12 +188,36 @@ private Q_SLOTS:
         QCOMPARE(s.shell->currentPage(), first.data());
         s.shell->selectSection(2);
         QVERIFY(s.shell->findChild<SectionFader *>()->isFading());
+        QVERIFY(!first || !first->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QCOMPARE(s.pageSection(), 2);
         s.settle();
         QVERIFY(!s.shell->currentPage()->graphicsEffect());
         s.shell->selectSection(0);
         QCOMPARE(s.pageSection(), 0);
+    }
+
+    // A control on a page that switches the section finishes its own signal before its page goes:
+    // the outgoing page is hidden at once and deleted afterwards, never inside the switch.
+    void pageControlSwitchesSection() {
+        Shell s;
+        auto *control = new QPushButton(QStringLiteral("Open my tasks"), s.shell->currentPage());
+        control->show();
+        QPointer<QWidget> page = s.shell->currentPage();
+        bool aliveAfterSwitch = false;
+        connect(control, &QPushButton::clicked, control, [&s, &aliveAfterSwitch, control] {
+            QPointer<QPushButton> self(control);
+            s.shell->selectSection(2);
+            aliveAfterSwitch = !self.isNull();
+            if (self)
+                self->setText(QStringLiteral("done")); // the control is still whole here
+        });
+        QTest::mouseClick(control, Qt::LeftButton);
+        QVERIFY(aliveAfterSwitch);
+        QCOMPARE(s.pageSection(), 2);
+        QVERIFY(!page->isVisible());
+        QTRY_VERIFY(page.isNull());
     }
 
     // The restore icon follows only the bar's own maximize answers, never the window's state.
@@ -299,6 +324,35 @@ private Q_SLOTS:
                     qPrintable(QStringLiteral("%1 in section %2").arg(control->objectName()).arg(section)));
             }
             QVERIFY(checked >= 10);
+        }
+    }
+
+    // In every language, at both window sizes and in the narrow layout with the bottom bar, the
+    // title bar, the reminder, the navigation and every section's header show whole texts, nothing
+    // overlaps and every character is drawn.
+    void textFits_data() {
+        addLanguageSizeRows();
+        const QStringList names = {"zh-CN", "en", "vi", "th", "hi", "fil"};
+        for (int i = 0; i < names.size(); ++i)
+            QTest::addRow("%s 820x700", qPrintable(names[i])) << interfaceLocales()[i] << QSize(820, 700);
+    }
+    void textFits() {
+        QFETCH(QLocale, locale);
+        QFETCH(QSize, size);
+        Shell s;
+        s.scope.setLocale(locale);
+        QVERIFY(s.shell->reminderShown());
+        for (int section = 0; section < 7; ++section) {
+            s.shell->selectSection(section);
+            s.settle();
+            showAt(s.shell.get(), size);
+            if (section == 0 || section == 6)
+                saveScreenshot(
+                    s.shell.get(),
+                    QStringLiteral("shell-%1 %2").arg(section).arg(QLatin1String(QTest::currentDataTag())));
+            const QStringList problems = textFitProblems(s.shell.get());
+            QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("section %1:\n").arg(section) +
+                                                    problems.join(QLatin1Char('\n'))));
         }
     }
 

@@ -49,8 +49,12 @@ void SectionFader::setPage(QWidget *page, bool animate) {
         _snapshot->opacity = 1;
         _snapshot->setGeometry(rect());
     }
-    if (_page)
-        delete _page.data();
+    // The outgoing screen goes once control returns to the event loop: the switch may come from
+    // a signal of one of its own controls, which must not be deleted while it runs.
+    if (_page) {
+        _page->hide();
+        _page->deleteLater();
+    }
     _page = page;
     page->setParent(this);
     page->setGeometry(rect());

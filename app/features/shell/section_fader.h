@@ -11,7 +11,8 @@ namespace quorvel {
 
 // Holds the current section's screen and cross-fades to a new one in 220 ms: the incoming screen
 // fades in (ease-out cubic) while a snapshot of the outgoing one fades out above it (ease-in
-// cubic). The outgoing screen itself is deleted at once, so its state goes with it.
+// cubic). The outgoing screen is hidden at once and deleted when control returns to the event loop,
+// so its state goes with it and a control of its own may switch the section.
 class SectionFader : public QWidget {
     Q_OBJECT
 public:
