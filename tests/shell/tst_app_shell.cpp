@@ -6,11 +6,13 @@
 #include "core/components/page_header.h"
 #include "core/localization/app_localization.h"
 #include "core/window/desktop_window.h"
+#include "data/models/platform_models.h"
 #include "features/platform/platform_controller.h"
 #include "features/shell/app_shell.h"
 #include "features/shell/bottom_navigation.h"
 #include "features/shell/desktop_sidebar.h"
 #include "features/shell/desktop_title_bar.h"
+#include "features/shell/navigation_items.h"
 #include "features/shell/payment_qr_reminder.h"
 #include "features/shell/section_fader.h"
 #include "features/shell/section_page.h"
@@ -346,10 +348,12 @@ private Q_SLOTS:
             s.shell->selectSection(section);
             s.settle();
             showAt(s.shell.get(), size);
-            if (section == 0 || section == 6)
+            if (section == 0 || section == 6) {
+                QTest::qWait(200); // the selected item's highlight fades in
                 saveScreenshot(
                     s.shell.get(),
                     QStringLiteral("shell-%1 %2").arg(section).arg(QLatin1String(QTest::currentDataTag())));
+            }
             const QStringList problems = textFitProblems(s.shell.get());
             QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("section %1:\n").arg(section) +
                                                     problems.join(QLatin1Char('\n'))));
@@ -369,6 +373,30 @@ private Q_SLOTS:
         Shell signedOut(1440, false);
         QCOMPARE(signedOut.shell->sidebar()->accountCard()->title(), QStringLiteral("账户 #-"));
         QCOMPARE(signedOut.shell->sidebar()->accountCard()->subtitle(), QStringLiteral("买家"));
+    }
+
+    // Roles too long for one line wrap onto a second and the card grows, rather than being cut;
+    // long navigation labels take two lines in the sidebar's fixed width.
+    void longSidebarTexts() {
+        AppLocalization scope(QLocale(QStringLiteral("en")));
+        QWidget window;
+        auto *sidebar = new DesktopSidebar(&window);
+        AccountInfo account;
+        account.accountId = 1234567;
+        account.roles = {QStringLiteral("MEMBER"), QStringLiteral("BUYER"), QStringLiteral("SELLER")};
+        sidebar->sync(scope.strings(), 0, 3, account);
+        showAt(&window, QSize(DesktopSidebar::sidebarWidth, 700));
+        sidebar->resize(DesktopSidebar::sidebarWidth, 700);
+        QCoreApplication::processEvents();
+        QVERIFY(sidebar->accountCard()->height() > 60);
+        QVERIFY_TEXT_FITS(&window);
+
+        scope.setLocale(QLocale(QStringLiteral("fil")));
+        sidebar->sync(scope.strings(), 4, 3, account);
+        QCoreApplication::processEvents();
+        QVERIFY(sidebar->items()[communitySection]->labelWraps());
+        QVERIFY(!sidebar->items()[workbenchSection]->labelWraps());
+        QVERIFY_TEXT_FITS(&window);
     }
 
     // Latin headings are upper-cased, others stay as they are; every text switches with the language.

@@ -7,6 +7,7 @@
 #include "features/auth/login_page.h"
 #include "features/platform/platform_controller.h"
 #include "shell_fixture.h"
+#include "support/widgets/text_fit_check.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -276,6 +277,44 @@ private Q_SLOTS:
             QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
         }
         QVERIFY(checked >= 8); // language menu, three window buttons, two fields, send, sign in
+    }
+
+    // In every language and at both window sizes every text fits, nothing overlaps and every
+    // character is drawn: as first shown, and with the countdown, a field message and an error.
+    // The showcase's footer stands clear of the feature rows, at least twice as far from the last
+    // one as the rows are from each other, also under the three-line Filipino title at 980 x 700.
+    void textFits_data() { addLanguageSizeRows(); }
+    void textFits() {
+        QFETCH(QLocale, locale);
+        QFETCH(QSize, size);
+        Screen s;
+        s.scope.setLocale(locale);
+        showAt(s.page.get(), size);
+        saveScreenshot(s.page.get(), QStringLiteral("login ") + QLatin1String(QTest::currentDataTag()));
+        QVERIFY_TEXT_FITS(s.page.get());
+        const auto box = [&s](const QString &name) { return s.page->findChild<QLabel *>(name)->geometry(); };
+        const int rowGap = box(QStringLiteral("login-showcase-feature-2")).top() -
+                           box(QStringLiteral("login-showcase-feature-1")).bottom();
+        const int footerGap = box(QStringLiteral("login-showcase-footer")).top() -
+                              box(QStringLiteral("login-showcase-feature-2")).bottom();
+        QVERIFY2(footerGap >= 2 * rowGap,
+                 qPrintable(QStringLiteral("footer %1 < 2 x %2").arg(footerGap).arg(rowGap)));
+
+        s.service.loginFails = true;
+        s.email()->setText(QStringLiteral("user@example.com"));
+        QTest::mouseClick(s.send(), Qt::LeftButton);
+        QTRY_VERIFY(!s.send()->isEnabled() && s.page->errorText().isEmpty());
+        QTRY_VERIFY(s.send()->text().contains(QLatin1String("60")));
+        QTest::mouseClick(s.submit(), Qt::LeftButton); // no code: the field message
+        s.code()->setText(QStringLiteral("123456"));
+        QTest::mouseClick(s.submit(), Qt::LeftButton); // refused: the error under the form
+        QTRY_VERIFY(!s.page->errorText().isEmpty());
+        s.code()->clear();
+        QTest::mouseClick(s.submit(), Qt::LeftButton);
+        showAt(s.page.get(), size);
+        saveScreenshot(s.page.get(),
+                       QStringLiteral("login-messages ") + QLatin1String(QTest::currentDataTag()));
+        QVERIFY_TEXT_FITS(s.page.get());
     }
 
     // Title-bar buttons reach the window channel; a host without the channel changes nothing.

@@ -4,6 +4,8 @@
 // under an overlay, hidden widgets).
 
 #include "core/components/painted_text.h"
+#include "core/theme/text_baseline.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "support/widgets/text_fit_check.h"
@@ -37,8 +39,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
-        painter.drawText(_box, Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(_text, Qt::ElideRight, _box.width()));
+        drawCentredLine(painter, _box, Qt::AlignLeft,
+                        fontMetrics().elidedText(_text, Qt::ElideRight, _box.width()));
     }
 
 private:
@@ -104,6 +106,20 @@ private Q_SLOTS:
             wrapped->setWordWrap(true);
             wrapped->setGeometry(10, 10, 80, 200);
         }) << QStringList{"QLabel#word", "a word is"};
+
+        QTest::newRow("a wrapped label without its line height")
+            << Builder([](QWidget *window) {
+                   auto *plain = label(QStringLiteral("Subtitle"), "subtitle", window);
+                   AppTheme::current().applyTextStyle(plain, TextRole::bodyLarge);
+                   plain->setWordWrap(true);
+                   plain->setGeometry(10, 10, 200, 60);
+                   auto *styled = new TextLabel(TextRole::bodyLarge, QString(), window);
+                   styled->setWordWrap(true);
+                   styled->setText(QStringLiteral("Subtitle"));
+                   styled->setGeometry(10, 100, 200, 60);
+               })
+            << QStringList{
+                   "QLabel#subtitle \"Subtitle\" in window: wrapped text whose style spaces lines by 1.55"};
 
         QTest::newRow("a label cut with an ellipsis on purpose") << Builder([](QWidget *window) {
             QLabel *elided = label(QStringLiteral("A label that is far too long"), "elided", window);
@@ -216,6 +232,12 @@ private Q_SLOTS:
             (new PaintedBox(QStringLiteral("Komunidad ng mga tagalikha"), QRect(4, 0, 60, 30), true, window))
                 ->setGeometry(10, 10, 100, 30);
         }) << QStringList();
+
+        QTest::newRow("a painted line too tall for its widget") << Builder([](QWidget *window) {
+            auto *painted = new PaintedBox(QStringLiteral("ส่งใหม่"), QRect(4, 0, 90, 12), false, window);
+            painted->setObjectName(QStringLiteral("short"));
+            painted->setGeometry(10, 10, 100, 12);
+        }) << QStringList{"#short \"ส่งใหม่\" in window: its glyphs reach from y"};
 
         QTest::newRow("a painted box outside its widget") << Builder([](QWidget *window) {
             (new PaintedBox(QStringLiteral("ok"), QRect(80, 0, 60, 30), false, window))

@@ -3,6 +3,7 @@
 
 #include "core/components/app_badge.h"
 #include "core/components/app_panel.h"
+#include "core/components/busy_button.h"
 #include "core/components/page_header.h"
 #include "core/components/section_heading.h"
 #include "core/components/soft_shadow.h"
@@ -12,6 +13,9 @@
 
 #include "image_checks.h"
 
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace quorvel;
 using quorvel::test::containsColor;
@@ -28,6 +33,20 @@ namespace {
 // The colour at a point of a widget as rendered.
 QColor renderedAt(QWidget *widget, const QPoint &point) {
     return widget->grab().toImage().pixelColor(point);
+}
+
+// The contrast ratio of two opaque colours, by their relative luminance (WCAG 2).
+qreal contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &color) {
+        const auto linear = [](qreal channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+               0.0722 * linear(color.blueF());
+    };
+    const qreal first = luminance(a) + 0.05;
+    const qreal second = luminance(b) + 0.05;
+    return std::max(first, second) / std::min(first, second);
 }
 
 } // namespace
@@ -131,6 +150,155 @@ private Q_SLOTS:
                  qPrintable(
                      QStringLiteral("lines %1 apart, expected %2").arg(lineTops[1] - lineTops[0]).arg(step)));
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
+
+    // A button's label sits on the same baseline in every script, where its font's own metrics put
+    // it: a Hindi, Thai or Chinese label lines up with the icon beside it as a Latin one does. The
+    // label's glyphs are compared with the same glyphs drawn on the baseline of a Latin label.
+    void labelsShareTheBaseline_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        for (const char *kind : {"busy button", "push button", "label"}) {
+            QTest::addRow("%s, hindi", kind) << kind << QStringLiteral("साइन इन / पंजीकरण");
+            QTest::addRow("%s, thai", kind) << kind << QStringLiteral("ส่งใหม่ใน 60 วินาที");
+            QTest::addRow("%s, chinese", kind) << kind << QStringLiteral("登录 / 注册");
+        }
+    }
+    void labelsShareTheBaseline() {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        const auto inkRows = [](const QImage &image, int fromX) {
+            int top = -1, bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = fromX; x < image.width() - 4; ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                    }
+            return std::pair{top, bottom};
+        };
+        // Each kind of widget, its text's left edge and its font.
+        QWidget *widget = nullptr;
+        std::function<void(const QString &)> setText;
+        std::function<int()> textLeft;
+        QFont font;
+        if (kind == QLatin1String("busy button")) {
+            auto *button = new BusyButton(QStringLiteral("outlined"), QLatin1String(icons::arrowForward));
+            QLabel *label = button->findChild<QLabel *>();
+            setText = [button](const QString &value) { button->setLabel(value); };
+            textLeft = [label] { return label->geometry().left(); };
+            font = label->font();
+            widget = button;
+        } else if (kind == QLatin1String("push button")) {
+            auto *button = new QPushButton;
+            button->setProperty("variant", "outlined");
+            setText = [button](const QString &value) { button->setText(value); };
+            textLeft = [] { return 0; };
+            font = button->font();
+            widget = button;
+        } else {
+            auto *label = new QLabel;
+            label->setMinimumHeight(44);
+            setText = [label](const QString &value) { label->setText(value); };
+            textLeft = [] { return 0; };
+            font = label->font();
+            widget = label;
+        }
+        std::unique_ptr<QWidget> owner(widget);
+        widget->resize(320, 44);
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        // The Latin baseline: the bottom of an "x".
+        setText(QStringLiteral("xxxx"));
+        QCoreApplication::processEvents();
+        const int baseline = inkRows(widget->grab().toImage(), textLeft()).second + 1;
+
+        setText(text);
+        QCoreApplication::processEvents();
+        const int left = textLeft();
+        const int top = inkRows(widget->grab().toImage(), left).first;
+        QImage reference(widget->size(), QImage::Format_ARGB32);
+        reference.fill(Qt::white);
+        QPainter painter(&reference);
+        painter.setFont(font);
+        painter.setPen(AppTheme::current().color(ColorRole::text));
+        painter.drawText(QPointF(left, baseline), text);
+        painter.end();
+        QCOMPARE(top, inkRows(reference, left).first);
+    }
+
+    // A disabled filled button is clearly disabled (its fill loses most of its colour) yet its
+    // text stays readable: at least 3:1 against the fill, measured on the drawn pixels.
+    void disabledFilledButtonsReadable_data() {
+        QTest::addColumn<QString>("tone");
+        QTest::newRow("accent") << QString();
+        QTest::newRow("success") << "success";
+        QTest::newRow("error") << "error";
+    }
+    void disabledFilledButtonsReadable() {
+        QFETCH(QString, tone);
+        QWidget page;
+        AppTheme::setSurface(&page, QStringLiteral("card"));
+        auto *column = new QVBoxLayout(&page);
+        auto *enabled = new QPushButton(QStringLiteral("Claim task"));
+        auto *disabled = new QPushButton(QStringLiteral("Claim task"));
+        for (QPushButton *button : {enabled, disabled}) {
+            button->setProperty("variant", "filled");
+            if (!tone.isEmpty())
+                button->setProperty("tone", tone);
+            column->addWidget(button);
+        }
+        disabled->setEnabled(false);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QImage image = disabled->grab().toImage();
+        const QColor fill = image.pixelColor(6, image.height() / 2);
+        QColor text = fill;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (contrast(image.pixelColor(x, y), fill) > contrast(text, fill))
+                    text = image.pixelColor(x, y);
+        QVERIFY2(
+            contrast(text, fill) >= 3.0,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3:1").arg(text.name(), fill.name()).arg(contrast(text, fill))));
+        const QColor enabledFill = renderedAt(enabled, QPoint(6, enabled->height() / 2));
+        QVERIFY2(fill.hslSaturationF() < 0.6 * enabledFill.hslSaturationF(),
+                 qPrintable(fill.name() + QLatin1Char(' ') + enabledFill.name()));
+    }
+
+    // A focused field's border is 1.5 wide in the accent colour: the outer pixel row is the accent,
+    // the next one half of it over the white fill, the one after the fill. The text does not move.
+    void focusedInputBorder() {
+        QWidget page;
+        AppTheme::setSurface(&page, QStringLiteral("card"));
+        auto *column = new QVBoxLayout(&page);
+        auto *field = new QLineEdit(QStringLiteral("name@example.com"));
+        auto *other = new QLineEdit;
+        column->addWidget(field);
+        column->addWidget(other);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        other->setFocus();
+        field->setCursorPosition(0);
+        const int textLeft = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        field->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(field->hasFocus());
+
+        const QImage image = field->grab().toImage();
+        const int x = image.width() / 2;
+        const QColor accent(0x5B5CE2);
+        const QColor outer = image.pixelColor(x, 0);
+        const QColor second = image.pixelColor(x, 1);
+        const QColor third = image.pixelColor(x, 2);
+        QVERIFY2(contrast(outer, accent) < 1.1, qPrintable(outer.name()));
+        QVERIFY2(contrast(second, accent) > 1.3 && contrast(second, Qt::white) > 1.3,
+                 qPrintable(second.name()));
+        QCOMPARE(third.rgb(), QColor(Qt::white).rgb());
+        QCOMPARE(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), textLeft);
     }
 
     // Buttons are at least 44 high; filled ones are accent with white text,

@@ -1,5 +1,6 @@
 #include "core/components/app_badge.h"
 
+#include "core/theme/text_baseline.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
@@ -69,9 +70,17 @@ void AppBadge::paintEvent(QPaintEvent *) {
     }
     painter.setPen(_foreground);
     painter.setFont(font());
-    const QRect textRect(textLeft(), 0, width() - textLeft() - horizontalPadding, height());
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     QFontMetrics(font()).elidedText(_text, Qt::ElideRight, textRect.width()));
+    const QRect label = textRect();
+    drawCentredLine(painter, label, Qt::AlignLeft,
+                    QFontMetricsF(font()).elidedText(_text, Qt::ElideRight, label.width()));
+}
+
+QRect AppBadge::textRect() const {
+    return QRect(textLeft(), 0, width() - textLeft() - horizontalPadding, height());
+}
+
+QList<PaintedText> AppBadge::paintedTexts() const {
+    return {{_text, font(), textRect(), Qt::AlignLeft | Qt::AlignVCenter}};
 }
 
 void AppBadge::changeEvent(QEvent *event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/painted_text.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -9,7 +11,7 @@ namespace quorvel {
 // A pill (radius 20) with an optional 13-pixel icon, a 4-pixel gap and a
 // 12-pixel semi-bold label, all in the foreground colour; as wide as its content.
 // Without an icon there is no leading gap. Accent on accent-soft by default.
-class AppBadge : public QWidget {
+class AppBadge : public QWidget, public PaintedTextSource {
     Q_OBJECT
 public:
     static constexpr int iconSize = 13;
@@ -36,6 +38,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,6 +46,7 @@ protected:
 
 private:
     void contentChanged();
+    QRect textRect() const;
 
     QString _text;
     QColor _foreground;

@@ -1,5 +1,6 @@
 #include "core/components/app_locale_menu.h"
 
+#include "core/theme/text_baseline.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -94,6 +95,16 @@ void AppLocaleMenu::openMenu() {
     _menu->popup(mapToGlobal(QPoint(x, height() + 4)));
 }
 
+QRect AppLocaleMenu::labelRect() const {
+    return QRect(sidePadding + globeSize + gap, 0, labelWidth(), height());
+}
+
+QList<PaintedText> AppLocaleMenu::paintedTexts() const {
+    if (!_showLabel)
+        return {};
+    return {{label(), font(), labelRect(), Qt::AlignLeft | Qt::AlignVCenter}};
+}
+
 QSize AppLocaleMenu::sizeHint() const {
     int width = sidePadding + globeSize + sidePadding;
     if (_showLabel)
@@ -120,13 +131,11 @@ void AppLocaleMenu::paintEvent(QPaintEvent *) {
     x += globeSize;
     if (!_showLabel)
         return;
-    x += gap;
-    const QString name = label();
-    const int textWidth = labelWidth();
+    const QRect box = labelRect();
     painter.setFont(font());
     painter.setPen(iconColor);
-    painter.drawText(QRect(x, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, name);
-    x += textWidth + gap / 2;
+    drawCentredLine(painter, box, Qt::AlignLeft, label());
+    x = box.right() + 1 + gap / 2;
     painter.drawPixmap(x, (height() - arrowSize) / 2,
                        AppIcons::pixmap(QLatin1String(icons::arrowDown),
                                         AppTheme::current().color(ColorRole::mutedText), arrowSize, ratio));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/painted_text.h"
+
 #include <QAbstractButton>
 #include <QList>
 #include <QLocale>
@@ -19,7 +21,7 @@ namespace quorvel {
 //
 // objectNames: the button "top-locale-selector", the entries
 // "top-locale-option-" + language subtag ("top-locale-option-zh", ... "-fil").
-class AppLocaleMenu : public QAbstractButton {
+class AppLocaleMenu : public QAbstractButton, public PaintedTextSource {
     Q_OBJECT
 public:
     static constexpr int menuWidth = 208; // within the 196..224 the menu may take
@@ -39,6 +41,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QList<PaintedText> paintedTexts() const override;
 
 Q_SIGNALS:
     void selected(const QLocale &locale);
@@ -52,6 +55,7 @@ private:
     void refresh();
     QString label() const;
     int labelWidth() const;
+    QRect labelRect() const;
 
     QLocale _locale;
     bool _showLabel;

@@ -2,6 +2,7 @@
 
 #include "core/components/busy_spinner.h"
 #include "core/components/icon_view.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_theme.h"
 
 #include <QEvent>
@@ -25,7 +26,7 @@ BusyButton::BusyButton(const QString &variant, const QString &iconName, QWidget 
     _icon = new IconView(iconName, QColor(), glyphSize, this);
     _spinner = new BusySpinner(glyphSize, this);
     _spinner->hide();
-    _label = new QLabel(this);
+    _label = new TextLabel(this);
     _label->setAttribute(Qt::WA_TransparentForMouseEvents);
     AppTheme::light().applyTextStyle(_label, TextRole::labelLarge,
                                      variant == QLatin1String("filled") ? QStringLiteral("onAccent")

@@ -2,6 +2,7 @@
 
 #include "core/components/painted_text.h"
 #include "core/components/soft_shadow.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
@@ -45,7 +46,7 @@ NoticeStyle NoticeStyle::successGreen() {
 }
 
 NoticeBar::NoticeBar(const QString &text, const NoticeStyle &style, QWidget *area)
-    : QWidget(area), _style(style), _label(new QLabel(text, this)) {
+    : QWidget(area), _style(style), _label(new TextLabel(text, this)) {
     setObjectName(QStringLiteral("notice-") + style.kind);
     setProperty("noticeKind", style.kind);
     setAttribute(Qt::WA_TransparentForMouseEvents);

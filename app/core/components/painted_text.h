@@ -20,8 +20,10 @@ namespace quorvel {
 // while its own texts are checked as any others.
 //
 // A widget that paints its own text (instead of holding labels) implements PaintedTextSource and
-// reports each text with the font, the box and the flags it passes to QPainter::drawText. Paint
-// code and report share one layout function, so what is checked is what is drawn.
+// reports each text with its font, box and flags. A single line is drawn with drawCentredLine
+// (core/theme/text_baseline.h) in the box, aligned by the flags' horizontal part; a text whose flags hold
+// Qt::TextWordWrap is drawn by QPainter::drawText(box, flags, text). Paint code and report share
+// one layout function, so what is checked is what is drawn.
 
 inline constexpr char elidesTextProperty[] = "elidesText";
 
@@ -43,7 +45,7 @@ struct PaintedText {
     QString text;            // the full text, before any eliding
     QFont font;              // the font it is drawn in
     QRect box;               // where it is drawn, in the widget's coordinates
-    int flags = 0;           // the alignment and text flags given to drawText
+    int flags = 0;           // alignment, and Qt::TextWordWrap for a wrapped text
     bool elidesText = false; // cut with an ellipsis on purpose when it does not fit
 };
 

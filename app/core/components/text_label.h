@@ -13,7 +13,7 @@ namespace quorvel {
 //     property AppTheme::applyTextStyle sets; none keeps the font's own spacing), while a single
 //     line keeps the font's own height;
 //   - every line sits on the baseline its font's own metrics give, whatever script it holds
-//     (text_baseline.h), with room above and below for taller fallback glyphs;
+//     (core/theme/text_baseline.h), with room above and below for taller fallback glyphs;
 //   - a wrapped text is measured at the width it will really get, its maximum width included.
 // Rich or selectable text is left to QLabel.
 //

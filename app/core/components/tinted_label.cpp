@@ -1,5 +1,6 @@
 #include "core/components/tinted_label.h"
 
+#include "core/components/text_label.h"
 #include "core/theme/app_theme.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ QFont themeFont(int pixelSize, int weight) {
 }
 
 QLabel *tintedLabel(QWidget *parent, int pixelSize, int weight, const QColor &color) {
-    auto *label = new QLabel(parent);
+    auto *label = new TextLabel(parent);
     label->setFont(themeFont(pixelSize, weight));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPair>
 
+#include <cmath>
+
 namespace quorvel {
 
 namespace {
@@ -63,8 +65,9 @@ QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QComboBox {
     selection-background-color: {accentSelection}; selection-color: {text};
 }
 QLineEdit { min-height: 22px; }
+/* Focused: a 1.5 px accent border, of which the sheet draws the outer pixel and FocusRing the rest. */
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QComboBox:focus {
-    border: 2px solid {accent}; padding: 9px 11px;
+    border: 1px solid {accent};
 }
 QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QSpinBox:disabled, QComboBox:disabled {
     color: {hint}; background: {pageBackground};
@@ -72,7 +75,7 @@ QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QSpinBox:disabl
 QLineEdit[invalid="true"], QPlainTextEdit[invalid="true"], QTextEdit[invalid="true"],
 QSpinBox[invalid="true"], QComboBox[invalid="true"] { border: 1px solid {error}; }
 QLineEdit[invalid="true"]:focus, QPlainTextEdit[invalid="true"]:focus, QTextEdit[invalid="true"]:focus,
-QSpinBox[invalid="true"]:focus, QComboBox[invalid="true"]:focus { border: 2px solid {error}; }
+QSpinBox[invalid="true"]:focus, QComboBox[invalid="true"]:focus { border: 1px solid {error}; }
 QComboBox::drop-down { border: none; width: 30px; }
 QComboBox::down-arrow { image: url(:/quorvel/icons/keyboard_arrow_down.svg); width: 18px; height: 18px; }
 QComboBox QAbstractItemView {
@@ -132,10 +135,27 @@ QString rgba(const QColor &color, qreal opacity) {
         .arg(qRound(opacity * 255));
 }
 
-// `color` laid over white at `opacity`, as an opaque colour (disabled fills).
-QString overWhite(const QColor &color, qreal opacity) {
-    const auto mix = [opacity](int channel) { return qRound(channel * opacity + 255 * (1 - opacity)); };
-    return QColor(mix(color.red()), mix(color.green()), mix(color.blue())).name();
+qreal relativeLuminance(const QColor &color) {
+    const auto linear = [](qreal channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// The fill of a disabled filled button of `color`: the same hue with most of its colour gone, so
+// it reads as disabled, and as light as it may be while its white text keeps a 3:1 contrast.
+QString disabledFill(const QColor &color) {
+    constexpr qreal minimumContrast = 3.1; // a little above 3:1, so rounding to 8 bits keeps it
+    const qreal hue = std::max<qreal>(0, color.hslHueF());
+    const qreal saturation = color.hslSaturationF() * 0.45;
+    qreal dark = 0;
+    qreal light = 1;
+    for (int step = 0; step < 20; ++step) {
+        const qreal middle = (dark + light) / 2;
+        const qreal contrast = 1.05 / (relativeLuminance(QColor::fromHslF(hue, saturation, middle)) + 0.05);
+        (contrast >= minimumContrast ? dark : light) = middle;
+    }
+    return QColor::fromHslF(hue, saturation, dark).name();
 }
 
 QString darker(const QColor &color, int factor) {
@@ -153,7 +173,7 @@ QString buildAppStyleSheet(const AppTheme &theme) {
         {QStringLiteral("accent"), accent.name()},
         {QStringLiteral("accentHover"), darker(accent, 110)},
         {QStringLiteral("accentPressed"), darker(accent, 120)},
-        {QStringLiteral("accentDisabled"), overWhite(accent, 0.4)},
+        {QStringLiteral("accentDisabled"), disabledFill(accent)},
         // Press ("splash") at 8 % and hover ("highlight") at 4 % of the accent.
         {QStringLiteral("accentSplash"), rgba(accent, 0.08)},
         {QStringLiteral("accentHighlight"), rgba(accent, 0.04)},
@@ -161,10 +181,10 @@ QString buildAppStyleSheet(const AppTheme &theme) {
         {QStringLiteral("accentSoft"), theme.color(ColorRole::accentSoft).name()},
         {QStringLiteral("success"), success.name()},
         {QStringLiteral("successHover"), darker(success, 110)},
-        {QStringLiteral("successDisabled"), overWhite(success, 0.4)},
+        {QStringLiteral("successDisabled"), disabledFill(success)},
         {QStringLiteral("error"), error.name()},
         {QStringLiteral("errorHover"), darker(error, 110)},
-        {QStringLiteral("errorDisabled"), overWhite(error, 0.4)},
+        {QStringLiteral("errorDisabled"), disabledFill(error)},
         {QStringLiteral("warning"), theme.color(ColorRole::warning).name()},
         {QStringLiteral("text"), text.name()},
         {QStringLiteral("mutedText"), theme.color(ColorRole::mutedText).name()},

@@ -1,10 +1,11 @@
 #include "core/theme/app_theme.h"
 
+#include "core/theme/app_style.h"
 #include "core/theme/app_style_sheet.h"
+#include "core/theme/focus_ring.h"
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 namespace quorvel {
@@ -144,11 +145,12 @@ QString AppTheme::styleSheet() const {
 
 void AppTheme::install(QApplication &app) const {
     // Fusion draws the same on every platform and follows the palette.
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(new AppStyle);
     QApplication::setPalette(palette());
     QApplication::setFont(baseFont());
     app.setStyleSheet(styleSheet());
+    if (!app.findChild<FocusRing *>(QString(), Qt::FindDirectChildrenOnly))
+        new FocusRing(&app);
 }
 
 QString AppTheme::roleName(TextRole role) {

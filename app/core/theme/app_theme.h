@@ -97,7 +97,8 @@ public:
     QPalette palette() const;
     QString styleSheet() const;
 
-    // Sets the style, palette, font and the application style sheet. Call once.
+    // Sets the style, palette, font and the application style sheet, and starts the focused
+    // inputs' border ring (FocusRing). Call once.
     void install(QApplication &app) const;
 
     // Gives a label (or any text widget) the font of `role` and tags it so the

@@ -7,6 +7,7 @@
 #include "core/components/form_field.h"
 #include "core/components/icon_view.h"
 #include "core/components/notice_host.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
@@ -142,15 +143,14 @@ LoginPage::LoginPage(PlatformController *controller, const QLocale &locale, Loca
     _badge->setObjectName(QStringLiteral("login-badge"));
     content->addWidget(_badge, 0, Qt::AlignLeft);
     content->addSpacing(18);
-    _welcome = new QLabel;
+    _welcome = new TextLabel(TextRole::headlineSmall);
     _welcome->setObjectName(QStringLiteral("login-welcome"));
     _welcome->setWordWrap(true);
-    theme.applyTextStyle(_welcome, TextRole::headlineSmall);
     content->addWidget(_welcome);
     content->addSpacing(8);
-    _subtitle = new QLabel;
+    _subtitle = new TextLabel(TextRole::bodyMedium);
+    _subtitle->setObjectName(QStringLiteral("login-subtitle"));
     _subtitle->setWordWrap(true);
-    theme.applyTextStyle(_subtitle, TextRole::bodyMedium);
     content->addWidget(_subtitle);
     content->addSpacing(26);
 
@@ -182,10 +182,9 @@ LoginPage::LoginPage(PlatformController *controller, const QLocale &locale, Loca
     _notice = notice->label;
     content->addWidget(notice);
     content->addSpacing(12);
-    _errorLabel = new QLabel;
+    _errorLabel = new TextLabel(TextRole::bodySmall, QStringLiteral("error"));
     _errorLabel->setObjectName(QStringLiteral("login-error"));
     _errorLabel->setWordWrap(true);
-    theme.applyTextStyle(_errorLabel, TextRole::bodySmall, QStringLiteral("error"));
     _errorLabel->hide();
     content->addWidget(_errorLabel);
     content->addSpacing(8);

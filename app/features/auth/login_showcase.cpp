@@ -17,6 +17,8 @@ namespace quorvel {
 namespace {
 
 constexpr int cardRadius = 28;
+constexpr int footerGap = 28;
+constexpr qreal titleLineHeight = 1.18;
 const char *const featureKeys[3] = {"frozenBalance", "activeDelivery", "acceptAndSettle"};
 const char *const featureIcons[3] = {icons::wallet, icons::handshake, icons::verified};
 
@@ -59,6 +61,7 @@ LoginShowcase::LoginShowcase(QWidget *parent) : QWidget(parent) {
 
     _title = whiteLabel(this, 38, 700, 255);
     _title->setObjectName(QStringLiteral("login-showcase-title"));
+    _title->setProperty("lineHeight", titleLineHeight); // display type: lines set close
     layout->addWidget(_title);
     layout->addSpacing(14);
     _subtitle = whiteLabel(this, 16, 400, 210);
@@ -71,12 +74,15 @@ LoginShowcase::LoginShowcase(QWidget *parent) : QWidget(parent) {
         row->setSpacing(14);
         row->addWidget(new GlassTile(QString::fromLatin1(featureIcons[i]), 38, 20, this));
         _features[i] = whiteLabel(this, 15, 600, 240);
+        _features[i]->setObjectName(QStringLiteral("login-showcase-feature-%1").arg(i));
         _features[i]->setWordWrap(false);
         row->addWidget(_features[i], 1);
         layout->addLayout(row);
         if (i < 2)
             layout->addSpacing(14);
     }
+    // The footer keeps clear of the feature rows even when a long title leaves no free space.
+    layout->addSpacing(footerGap);
     layout->addStretch(1);
 
     auto *footer = whiteLabel(this, 11, 600, 150);

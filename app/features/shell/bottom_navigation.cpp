@@ -1,5 +1,6 @@
 #include "features/shell/bottom_navigation.h"
 
+#include "core/theme/text_baseline.h"
 #include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
@@ -40,12 +41,25 @@ QSize BottomDestination::sizeHint() const {
     return {96, BottomNavigation::barHeight};
 }
 
+QRectF BottomDestination::pill() const {
+    return QRectF((width() - 56) / 2.0, 10, 56, 30);
+}
+
+PaintedText BottomDestination::label() const {
+    const QRect box(2, int(pill().bottom()) + 4, width() - 4, 18);
+    return {text(), themeFont(12, _highlighted ? 600 : 500), box, Qt::AlignHCenter | Qt::AlignVCenter};
+}
+
+QList<PaintedText> BottomDestination::paintedTexts() const {
+    return {label()};
+}
+
 void BottomDestination::paintEvent(QPaintEvent *) {
     const AppTheme theme = AppTheme::light();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     constexpr int iconSize = 22;
-    const QRectF pill((width() - 56) / 2.0, 10, 56, 30);
+    const QRectF pill = this->pill();
     if (_highlighted) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(theme.color(ColorRole::accentSoft));
@@ -60,11 +74,11 @@ void BottomDestination::paintEvent(QPaintEvent *) {
     painter.drawPixmap(
         QPointF((width() - iconSize) / 2.0, pill.center().y() - iconSize / 2.0),
         AppIcons::pixmap(_highlighted ? _selectedIcon : _icon, color, iconSize, devicePixelRatioF()));
-    painter.setFont(themeFont(12, _highlighted ? 600 : 500));
+    const PaintedText text = label();
+    painter.setFont(text.font);
     painter.setPen(_highlighted ? theme.color(ColorRole::accent) : theme.color(ColorRole::text));
-    const QRect textBox(2, int(pill.bottom()) + 4, width() - 4, 18);
-    painter.drawText(textBox, Qt::AlignHCenter | Qt::AlignTop,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
+    drawCentredLine(painter, text.box, Qt::AlignHCenter,
+                    QFontMetricsF(text.font).elidedText(text.text, Qt::ElideRight, text.box.width()));
 }
 
 BottomNavigation::BottomNavigation(QWidget *parent) : QWidget(parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/painted_text.h"
+
 #include <QAbstractButton>
 #include <QList>
 #include <QWidget>
@@ -10,7 +12,7 @@ class AppStrings;
 
 // One destination of the bottom navigation: the icon on a pill (filled and tinted when
 // highlighted) above the label.
-class BottomDestination : public QAbstractButton {
+class BottomDestination : public QAbstractButton, public PaintedTextSource {
     Q_OBJECT
 public:
     BottomDestination(int section, QWidget *parent = nullptr);
@@ -21,11 +23,15 @@ public:
     bool isHighlighted() const { return _highlighted; }
 
     QSize sizeHint() const override;
+    QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRectF pill() const;
+    PaintedText label() const;
+
     int _section;
     QString _icon;
     QString _selectedIcon;

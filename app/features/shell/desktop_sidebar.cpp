@@ -1,5 +1,7 @@
 #include "features/shell/desktop_sidebar.h"
 
+#include "core/theme/text_baseline.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
@@ -13,6 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace quorvel {
 
@@ -84,6 +88,69 @@ QSize SidebarItem::sizeHint() const {
     return {DesktopSidebar::sidebarWidth - 24, itemHeight};
 }
 
+namespace {
+constexpr int itemIconSize = 20;
+constexpr int itemIconLeft = 12;
+constexpr int itemTextGap = 10;
+constexpr int itemRightPadding = 10;
+} // namespace
+
+SidebarItem::Parts SidebarItem::parts() const {
+    Parts result;
+    int right = width() - itemRightPadding;
+    if (_badgeCount > 0) {
+        const QString count = QString::number(_badgeCount);
+        const QFont countFont = themeFont(11, 700);
+        const int textWidth = int(std::ceil(QFontMetricsF(countFont).horizontalAdvance(count)));
+        constexpr int badgeHeight = 20;
+        const int badgeWidth = qMax(badgeHeight, textWidth + 12);
+        result.badge = QRectF(right - badgeWidth, (height() - badgeHeight) / 2.0, badgeWidth, badgeHeight);
+        result.count = {count, countFont, result.badge.toAlignedRect(), Qt::AlignCenter};
+        right = int(result.badge.left()) - 8;
+    }
+    const int textLeft = itemIconLeft + itemIconSize + itemTextGap;
+    const QRect box(textLeft, 0, qMax(0, right - textLeft), height());
+    const int weight = _selected ? 600 : 500;
+    // Decided at the selected (bolder) weight, so selecting an item never re-wraps its label.
+    if (QFontMetricsF(themeFont(14, 600)).horizontalAdvance(text()) <= box.width()) {
+        result.label = {text(), themeFont(14, weight), box, Qt::AlignLeft | Qt::AlignVCenter};
+        return result;
+    }
+    const int wrapped = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const QFontMetrics bold(themeFont(14, 600));
+    const auto lines = [&](int width) {
+        return bold.boundingRect(QRect(0, 0, width, 1 << 16), wrapped, text());
+    };
+    const QRect twoLines = lines(box.width());
+    if (twoLines.width() <= box.width() && twoLines.height() <= box.height()) {
+        // Balanced lines: the narrowest box that keeps two lines, so no word is left alone below.
+        int narrow = box.width() / 2;
+        int wide = box.width();
+        while (wide - narrow > 1) {
+            const int middle = (narrow + wide) / 2;
+            const QRect atMiddle = lines(middle);
+            (atMiddle.height() > twoLines.height() || atMiddle.width() > middle ? narrow : wide) = middle;
+        }
+        result.label = {text(), themeFont(14, weight), QRect(box.left(), box.top(), wide, box.height()),
+                        wrapped};
+    } else {
+        result.label = {text(), themeFont(14, weight), box, Qt::AlignLeft | Qt::AlignVCenter, true};
+    }
+    return result;
+}
+
+bool SidebarItem::labelWraps() const {
+    return parts().label.flags & Qt::TextWordWrap;
+}
+
+QList<PaintedText> SidebarItem::paintedTexts() const {
+    const Parts painted = parts();
+    QList<PaintedText> texts{painted.label};
+    if (!painted.count.text.isEmpty())
+        texts.append(painted.count);
+    return texts;
+}
+
 void SidebarItem::paintEvent(QPaintEvent *) {
     const AppTheme theme = AppTheme::light();
     QPainter painter(this);
@@ -96,44 +163,60 @@ void SidebarItem::paintEvent(QPaintEvent *) {
     if (hasFocus())
         drawFocusRing(painter, box, 10);
 
-    constexpr int iconSize = 20;
-    constexpr int left = 14;
     const QColor iconColor =
         mix(theme.color(ColorRole::mutedText), theme.color(ColorRole::accent), _highlight);
     painter.drawPixmap(
-        left, (height() - iconSize) / 2,
-        AppIcons::pixmap(_selected ? _selectedIcon : _icon, iconColor, iconSize, devicePixelRatioF()));
+        itemIconLeft, (height() - itemIconSize) / 2,
+        AppIcons::pixmap(_selected ? _selectedIcon : _icon, iconColor, itemIconSize, devicePixelRatioF()));
 
-    int right = width() - 12;
-    if (_badgeCount > 0) {
-        const QString count = QString::number(_badgeCount);
-        painter.setFont(themeFont(11, 700));
-        const int textWidth = painter.fontMetrics().horizontalAdvance(count);
-        const int badgeHeight = 20;
-        const int badgeWidth = qMax(badgeHeight, textWidth + 12);
-        const QRectF badge(right - badgeWidth, (height() - badgeHeight) / 2.0, badgeWidth, badgeHeight);
+    const Parts painted = parts();
+    if (!painted.count.text.isEmpty()) {
         painter.setBrush(badgeBackground);
-        painter.drawRoundedRect(badge, badgeHeight / 2.0, badgeHeight / 2.0);
+        painter.drawRoundedRect(painted.badge, painted.badge.height() / 2, painted.badge.height() / 2);
         painter.setPen(badgeText);
-        painter.drawText(badge, Qt::AlignCenter, count);
-        right = int(badge.left()) - 8;
+        painter.setFont(painted.count.font);
+        drawCentredLine(painter, painted.count.box, Qt::AlignHCenter, painted.count.text);
     }
 
-    const int textLeft = left + iconSize + 12;
-    painter.setFont(themeFont(14, _selected ? 600 : 500));
+    const PaintedText &label = painted.label;
+    painter.setFont(label.font);
     painter.setPen(mix(theme.color(ColorRole::text), theme.color(ColorRole::accent), _highlight));
-    const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, right - textLeft));
-    painter.drawText(QRect(textLeft, 0, qMax(0, right - textLeft), height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, shown);
+    if (label.flags & Qt::TextWordWrap)
+        painter.drawText(label.box, label.flags, label.text);
+    else
+        drawCentredLine(painter, label.box, Qt::AlignLeft,
+                        QFontMetricsF(label.font).elidedText(label.text, Qt::ElideRight, label.box.width()));
 }
+
+namespace {
+constexpr int cardMinHeight = 60;
+constexpr int cardPadding = 10;
+constexpr int monogramSize = 36;
+constexpr int cardTextLeft = 12 + monogramSize + 10;
+constexpr int titleHeight = 20;
+constexpr int rolesGap = 3;
+const int wrappedFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+int cardTextWidth(int width) {
+    const int dotsX = width - 20;
+    return qMax(0, dotsX - 10 - cardTextLeft);
+}
+
+// The roles as painted: a separator stays with the role before it when the line wraps.
+QString rolesText(const QString &subtitle) {
+    QString text = subtitle;
+    return text.replace(QStringLiteral(" \u00B7 "), QStringLiteral("\u00A0\u00B7 "));
+}
+} // namespace
 
 AccountCard::AccountCard(QWidget *parent) : QAbstractButton(parent) {
     setObjectName(QStringLiteral("sidebar-account-card"));
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(60);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void AccountCard::setLines(const QString &title, const QString &subtitle) {
@@ -142,6 +225,7 @@ void AccountCard::setLines(const QString &title, const QString &subtitle) {
     _title = title;
     _subtitle = subtitle;
     setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
+    updateGeometry();
     update();
 }
 
@@ -152,8 +236,48 @@ void AccountCard::setSelected(bool selected) {
     update();
 }
 
+QList<PaintedText> AccountCard::textsFrom(int width, int top) const {
+    const int textWidth = cardTextWidth(width);
+    // The title on one line when it fits, else on as many as it takes.
+    const QFont titleFont = themeFont(14, 600);
+    PaintedText title{_title, titleFont, QRect(cardTextLeft, top, textWidth, titleHeight),
+                      Qt::AlignLeft | Qt::AlignVCenter};
+    if (QFontMetricsF(titleFont).horizontalAdvance(_title) > textWidth) {
+        title.flags = wrappedFlags;
+        title.box.setHeight(QFontMetrics(titleFont)
+                                .boundingRect(QRect(0, 0, textWidth, 1 << 16), wrappedFlags, _title)
+                                .height());
+    }
+    QList<PaintedText> result{title};
+    if (!_subtitle.isEmpty()) {
+        const QFont rolesFont = themeFont(12, 400);
+        const QString roles = rolesText(_subtitle);
+        const int height = QFontMetrics(rolesFont)
+                               .boundingRect(QRect(0, 0, textWidth, 1 << 16), wrappedFlags, roles)
+                               .height();
+        result.append({roles, rolesFont,
+                       QRect(cardTextLeft, title.box.bottom() + 1 + rolesGap, textWidth, height),
+                       wrappedFlags});
+    }
+    return result;
+}
+
+int AccountCard::textHeight(int width) const {
+    const QList<PaintedText> lines = textsFrom(width, 0);
+    return lines.last().box.bottom() + 1;
+}
+
+int AccountCard::heightForWidth(int width) const {
+    return qMax(cardMinHeight, textHeight(width) + 2 * cardPadding);
+}
+
 QSize AccountCard::sizeHint() const {
-    return {DesktopSidebar::sidebarWidth - 24, 60};
+    const int width = DesktopSidebar::sidebarWidth - 24;
+    return {width, heightForWidth(width)};
+}
+
+QList<PaintedText> AccountCard::paintedTexts() const {
+    return textsFrom(width(), (height() - textHeight(width())) / 2);
 }
 
 void AccountCard::paintEvent(QPaintEvent *) {
@@ -173,7 +297,7 @@ void AccountCard::paintEvent(QPaintEvent *) {
         drawFocusRing(painter, box, 12);
 
     // The monogram: fixed letters on a dark gradient square.
-    const QRectF monogram(12, (height() - 36) / 2.0, 36, 36);
+    const QRectF monogram(12, (height() - monogramSize) / 2.0, monogramSize, monogramSize);
     QLinearGradient gradient(monogram.topLeft(), monogram.bottomRight());
     gradient.setColorAt(0, QColor(0x1F, 0x23, 0x3F));
     gradient.setColorAt(1, QColor(0x3A, 0x3D, 0x78));
@@ -182,7 +306,7 @@ void AccountCard::paintEvent(QPaintEvent *) {
     painter.drawRoundedRect(monogram, 10, 10);
     painter.setPen(Qt::white);
     painter.setFont(themeFont(13, 700));
-    painter.drawText(monogram, Qt::AlignCenter, QStringLiteral("QV"));
+    drawCentredLine(painter, monogram, Qt::AlignHCenter, QStringLiteral("QV"));
 
     // "More": three dots at the end.
     const qreal dotsX = width() - 20;
@@ -191,16 +315,15 @@ void AccountCard::paintEvent(QPaintEvent *) {
     for (int i = -1; i <= 1; ++i)
         painter.drawEllipse(QPointF(dotsX, height() / 2.0 + i * 5), 1.6, 1.6);
 
-    const int textLeft = int(monogram.right()) + 10;
-    const int textWidth = qMax(0, int(dotsX) - 10 - textLeft);
-    painter.setFont(themeFont(14, 600));
-    painter.setPen(theme.color(ColorRole::text));
-    painter.drawText(QRect(textLeft, height() / 2 - 19, textWidth, 20), Qt::AlignLeft | Qt::AlignBottom,
-                     painter.fontMetrics().elidedText(_title, Qt::ElideRight, textWidth));
-    painter.setFont(themeFont(12, 400));
-    painter.setPen(theme.color(ColorRole::mutedText));
-    painter.drawText(QRect(textLeft, height() / 2 + 1, textWidth, 18), Qt::AlignLeft | Qt::AlignTop,
-                     painter.fontMetrics().elidedText(_subtitle, Qt::ElideRight, textWidth));
+    const QList<PaintedText> lines = paintedTexts();
+    for (const PaintedText &line : lines) {
+        painter.setFont(line.font);
+        painter.setPen(theme.color(&line == &lines.first() ? ColorRole::text : ColorRole::mutedText));
+        if (line.flags & Qt::TextWordWrap)
+            painter.drawText(line.box, line.flags, line.text);
+        else
+            drawCentredLine(painter, line.box, Qt::AlignLeft, line.text);
+    }
 }
 
 DesktopSidebar::DesktopSidebar(QWidget *parent) : QWidget(parent) {
@@ -210,7 +333,7 @@ DesktopSidebar::DesktopSidebar(QWidget *parent) : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 20, 12, 16);
     layout->setSpacing(4);
-    _heading = new QLabel(this);
+    _heading = new TextLabel(this);
     _heading->setObjectName(QStringLiteral("sidebar-heading"));
     _heading->setContentsMargins(14, 0, 0, 8);
     AppTheme::light().applyTextStyle(_heading, TextRole::bodySmall, QStringLiteral("muted"));

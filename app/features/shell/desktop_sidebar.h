@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/painted_text.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QList>
@@ -16,10 +18,11 @@ namespace quorvel {
 class AppStrings;
 struct AccountInfo;
 
-// One navigation entry of the sidebar (43 high): the section's icon, its label (elided when too
-// long) and an optional count badge. Selected: the filled icon, violet text on a light violet
-// background, faded in 160 ms.
-class SidebarItem : public QAbstractButton {
+// One navigation entry of the sidebar (43 high): the section's icon, its label and an optional
+// count badge. A label too long for one line takes two; only one too long for two is shortened
+// with an ellipsis. Selected: the filled icon, violet text on a light
+// violet background, faded in 160 ms.
+class SidebarItem : public QAbstractButton, public PaintedTextSource {
     Q_OBJECT
 public:
     static constexpr int itemHeight = 43;
@@ -34,13 +37,24 @@ public:
     void setBadgeCount(qint64 count);
     qint64 badgeCount() const { return _badgeCount; }
     QString label() const { return text(); }
+    // Whether the label takes two lines at the item's current width.
+    bool labelWraps() const;
 
     QSize sizeHint() const override;
+    QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the label, the badge and its count go at the current size, in what fonts.
+    struct Parts {
+        PaintedText label;
+        PaintedText count; // empty text without a badge
+        QRectF badge;
+    };
+    Parts parts() const;
+
     int _section;
     QString _icon;
     QString _selectedIcon;
@@ -50,9 +64,10 @@ private:
     QVariantAnimation _fade;
 };
 
-// The member's card at the foot of the sidebar: a monogram, "Account #<id>" and the roles.
-// Highlighted while the profile section is selected; pressing it selects the profile.
-class AccountCard : public QAbstractButton {
+// The member's card at the foot of the sidebar: a monogram, "Account #<id>" and the roles, which
+// wrap onto further lines (the card grows) rather than being cut. Highlighted while the profile
+// section is selected; pressing it selects the profile.
+class AccountCard : public QAbstractButton, public PaintedTextSource {
     Q_OBJECT
 public:
     explicit AccountCard(QWidget *parent = nullptr);
@@ -64,11 +79,18 @@ public:
     bool isSelected() const { return _selected; }
 
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The title and the roles at a card width, the block starting at `top`.
+    QList<PaintedText> textsFrom(int width, int top) const;
+    int textHeight(int width) const;
+
     QString _title;
     QString _subtitle;
     bool _selected = false;

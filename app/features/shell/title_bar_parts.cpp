@@ -1,6 +1,7 @@
 #include "features/shell/title_bar_parts.h"
 
 #include "core/components/icon_view.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/detached_call.h"
 #include "core/theme/app_icons.h"
@@ -47,7 +48,7 @@ ProductMark::ProductMark(QWidget *parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     layout->addWidget(new MarkTile(this));
-    _name = new QLabel(this);
+    _name = new TextLabel(this);
     _name->setObjectName(QStringLiteral("product-name"));
     AppTheme::light().applyTextStyle(_name, TextRole::titleMedium);
     layout->addWidget(_name);

@@ -1,6 +1,7 @@
 #include "support/widgets/text_fit_check.h"
 
 #include "core/components/painted_text.h"
+#include "core/theme/text_baseline.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -27,6 +28,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 
 namespace quorvel::test {
@@ -292,6 +294,12 @@ private:
         const int extraHeight = label->height() - area.height();
         const bool elides = elidesText(label);
         QSize needed;
+        const qreal lineHeight = label->property("lineHeight").toReal();
+        if (label->wordWrap() && lineHeight > 0 && !label->inherits("quorvel::TextLabel"))
+            report(label, text,
+                   QStringLiteral("wrapped text whose style spaces lines by %1 is drawn without it "
+                                  "(make it a TextLabel)")
+                       .arg(lineHeight));
         if (label->wordWrap()) {
             needed = QSize(area.width(), label->heightForWidth(label->width()) - extraHeight);
             if (!elides && !Qt::mightBeRichText(label->text())) {
@@ -396,20 +404,6 @@ private:
         if (painted.text.isEmpty())
             return;
         checkGlyphs(widget, painted.text, painted.font);
-        const QFontMetrics metrics(painted.font);
-        const int flags = painted.flags & ~int(Qt::TextDontClip);
-        const QRect needed = metrics.boundingRect(
-            QRect(painted.box.topLeft(), QSize(painted.box.width(), 1 << 20)), flags, painted.text);
-        if (!painted.elidesText && needed.width() > painted.box.width())
-            report(widget, painted.text,
-                   QStringLiteral("text needs %1 px of width, has %2 (its end is cut off)")
-                       .arg(needed.width())
-                       .arg(painted.box.width()));
-        if (needed.height() > painted.box.height())
-            report(widget, painted.text,
-                   QStringLiteral("text needs %1 px of height, has %2 (lines are cut off)")
-                       .arg(needed.height())
-                       .arg(painted.box.height()));
         if (!widget->rect().contains(painted.box))
             report(widget, painted.text,
                    QStringLiteral("text box %1 at (%2, %3) lies outside its widget (%4)")
@@ -417,10 +411,60 @@ private:
                        .arg(painted.box.x())
                        .arg(painted.box.y())
                        .arg(sizeText(widget->rect())));
-        const QRect box = QStyle::alignedRect(widget->layoutDirection(), Qt::Alignment(painted.flags),
-                                              needed.size().boundedTo(painted.box.size()), painted.box);
-        checkCut(widget, painted.text, box & widget->rect());
-        addShown(widget, painted.text, box);
+        const QRect drawn = (painted.flags & Qt::TextWordWrap) ? checkWrappedPainted(widget, painted)
+                                                               : checkLinePainted(widget, painted);
+        checkCut(widget, painted.text, drawn & widget->rect());
+        addShown(widget, painted.text, drawn);
+    }
+
+    // A wrapped text is drawn by QPainter::drawText into its box: its lines must fit the box.
+    QRect checkWrappedPainted(const QWidget *widget, const PaintedText &painted) {
+        const QRect needed =
+            QFontMetrics(painted.font)
+                .boundingRect(QRect(painted.box.topLeft(), QSize(painted.box.width(), 1 << 20)),
+                              painted.flags, painted.text);
+        if (!painted.elidesText && needed.width() > painted.box.width())
+            report(widget, painted.text,
+                   QStringLiteral("a word is %1 px wide, its line only %2 (the word is cut)")
+                       .arg(needed.width())
+                       .arg(painted.box.width()));
+        if (needed.height() > painted.box.height())
+            report(widget, painted.text,
+                   QStringLiteral("text needs %1 px of height, has %2 (lines are cut off)")
+                       .arg(needed.height())
+                       .arg(painted.box.height()));
+        return QStyle::alignedRect(widget->layoutDirection(), Qt::Alignment(painted.flags),
+                                   needed.size().boundedTo(painted.box.size()), painted.box);
+    }
+
+    // One line is drawn on the baseline drawCentredLine gives: its advance must fit the box, and its
+    // glyphs, which the fallback fonts of some scripts make taller, must stay inside the widget.
+    QRect checkLinePainted(const QWidget *widget, const PaintedText &painted) {
+        const qreal advance = QFontMetricsF(painted.font).horizontalAdvance(painted.text);
+        if (!painted.elidesText && advance > painted.box.width() + 0.01)
+            report(widget, painted.text,
+                   QStringLiteral("text needs %1 px of width, has %2 (its end is cut off)")
+                       .arg(int(std::ceil(advance)))
+                       .arg(painted.box.width()));
+        QTextLayout layout(painted.text, painted.font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        const qreal baseline = centredBaseline(painted.font, painted.box);
+        const int width = int(std::ceil(std::min<qreal>(advance, painted.box.width())));
+        const QRect drawn = QStyle::alignedRect(widget->layoutDirection(),
+                                                Qt::Alignment(painted.flags) & Qt::AlignHorizontal_Mask,
+                                                QSize(width, 1), painted.box);
+        const QRect lineBox(drawn.left(), int(std::floor(baseline - line.ascent())), width,
+                            int(std::ceil(line.ascent() + line.descent())));
+        if (!widget->rect().contains(lineBox))
+            report(widget, painted.text,
+                   QStringLiteral("its glyphs reach from y %1 to %2, outside its widget (%3 high)")
+                       .arg(lineBox.top())
+                       .arg(lineBox.bottom())
+                       .arg(widget->height()));
+        return lineBox;
     }
 
     // The widget that lies over `point` (root coordinates) above `widget`, or null when `widget`
@@ -532,7 +576,7 @@ void showAt(QWidget *window, const QSize &size) {
 
 void saveScreenshot(QWidget *window, const QString &name) {
     const QByteArray buildDir = qgetenv("QUORVEL_BUILD_DIR");
-    const QDir folder(QDir(buildDir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(buildDir))
+    const QDir folder(QDir(buildDir.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(buildDir))
                           .filePath(QStringLiteral("screens")));
     QVERIFY(folder.mkpath(QStringLiteral(".")));
     QString file = name;

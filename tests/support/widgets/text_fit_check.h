@@ -11,7 +11,9 @@
 //   - two visible texts, or a text and an interactive control it does not belong to, or two
 //     interactive controls, that overlap (a control hidden under an overlay such as a dialog's
 //     scrim is out of reach and left out);
-//   - a character that none of the fonts in use can draw (it would show as a box).
+//   - a character that none of the fonts in use can draw (it would show as a box);
+//   - a wrapped plain QLabel in a text style with a line height (AppTheme::applyTextStyle), which
+//     only a TextLabel follows.
 //
 // Each problem names the widget (class, objectName, text, nearest named ancestor) and what is
 // wrong, for example:
@@ -49,7 +51,7 @@ QStringList textFitProblems(const QWidget *root);
 void showAt(QWidget *window, const QSize &size);
 
 // Saves what `window` shows as <build>/screens/<name>.png (the build folder from QUORVEL_BUILD_DIR,
-// which CTest sets), so a person can look at each checked screen.
+// which CTest sets; the temporary folder without it), so a person can look at each checked screen.
 void saveScreenshot(QWidget *window, const QString &name);
 
 // The interface languages in menu order: zh-CN, en, vi, th, hi, fil.

@@ -325,7 +325,7 @@
     </message>
     <message id="otpHint">
         <source>Enter your verification code</source>
-        <translation>Ilagay ang iyong code ng beripikasyon</translation>
+        <translation>Ilagay ang code</translation>
     </message>
     <message id="otpInvalidFormat">
         <source>Enter the 6-digit verification code</source>
