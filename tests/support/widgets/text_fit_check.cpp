@@ -29,7 +29,6 @@
 #include <QWidget>
 
 #include <cmath>
-#include <optional>
 
 namespace quorvel::test {
 
