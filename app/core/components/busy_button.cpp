@@ -23,19 +23,21 @@ BusyButton::BusyButton(const QString &variant, const QString &iconName, QWidget 
     layout->setContentsMargins(16, 0, 16, 0);
     layout->setSpacing(8);
     layout->addStretch(1);
-    _icon = new IconView(iconName, QColor(), glyphSize, this);
-    _spinner = new BusySpinner(glyphSize, this);
+    _glyph = new QWidget(this);
+    _glyph->setFixedSize(glyphSize, glyphSize);
+    _glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _icon = new IconView(iconName, QColor(), glyphSize, _glyph);
+    _spinner = new BusySpinner(glyphSize, _glyph);
     _spinner->hide();
     _label = new TextLabel(this);
     _label->setAttribute(Qt::WA_TransparentForMouseEvents);
     AppTheme::light().applyTextStyle(_label, TextRole::labelLarge,
                                      variant == QLatin1String("filled") ? QStringLiteral("onAccent")
                                                                         : QStringLiteral("accent"));
-    layout->addWidget(_icon);
-    layout->addWidget(_spinner);
+    layout->addWidget(_glyph);
     layout->addWidget(_label);
     layout->addStretch(1);
-    _icon->setVisible(!iconName.isEmpty());
+    showGlyph();
     updateColors();
 }
 
@@ -53,7 +55,16 @@ QString BusyButton::label() const {
 
 void BusyButton::setIconName(const QString &name) {
     _icon->setIcon(name);
-    _icon->setVisible(!_busy && !name.isEmpty());
+    showGlyph();
+}
+
+void BusyButton::showGlyph() {
+    const bool hasIcon = !_icon->icon().isEmpty();
+    _spinner->setVisible(_busy);
+    _icon->setVisible(!_busy && hasIcon);
+    // The place goes only for a button without an icon while it is not busy.
+    if (_glyph->isHidden() == (_busy || hasIcon))
+        _glyph->setVisible(_busy || hasIcon);
 }
 
 void BusyButton::setBusy(bool busy) {
@@ -64,8 +75,7 @@ void BusyButton::setActionState(bool enabled, bool busy) {
     _enabledByRule = enabled;
     if (_busy != busy) {
         _busy = busy;
-        _spinner->setVisible(busy);
-        _icon->setVisible(!busy && !_icon->icon().isEmpty());
+        showGlyph();
     }
     const bool shouldBeEnabled = enabled && !busy;
     if (testAttribute(Qt::WA_ForceDisabled) == !shouldBeEnabled)
@@ -108,9 +118,16 @@ void BusyButton::updateColors() {
         color = theme.color(ColorRole::text);
     _icon->setColor(color);
     _spinner->setColor(color);
-    if (_variant != QLatin1String("filled"))
-        _label->setProperty("tone",
-                            isEnabled() ? (_variant == QLatin1String("text") ? "accent" : "text") : "hint");
+    // Re-styling the label makes its layout (and the screen's around it) measure again, so it
+    // happens only when the tone really changes; a filled button keeps its white label.
+    if (_variant == QLatin1String("filled"))
+        return;
+    const QString tone =
+        isEnabled() ? (_variant == QLatin1String("text") ? QStringLiteral("accent") : QStringLiteral("text"))
+                    : QStringLiteral("hint");
+    if (_label->property("tone").toString() == tone)
+        return;
+    _label->setProperty("tone", tone);
     AppTheme::repolish(_label);
 }
 

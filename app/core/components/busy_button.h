@@ -46,6 +46,11 @@ private:
     void updateColors();
 
     QString _variant;
+    void showGlyph();
+
+    // Holds the icon and the spinner in one place of the button's row. It has no layout of its own,
+    // so swapping the two never makes the button's row, or the screen around it, measure again.
+    QWidget *_glyph;
     IconView *_icon;
     BusySpinner *_spinner;
     QLabel *_label;

@@ -76,6 +76,10 @@ QLineEdit[invalid="true"], QPlainTextEdit[invalid="true"], QTextEdit[invalid="tr
 QSpinBox[invalid="true"], QComboBox[invalid="true"] { border: 1px solid {error}; }
 QLineEdit[invalid="true"]:focus, QPlainTextEdit[invalid="true"]:focus, QTextEdit[invalid="true"]:focus,
 QSpinBox[invalid="true"]:focus, QComboBox[invalid="true"]:focus { border: 1px solid {error}; }
+/* Read-only text that can be selected and copied (SelectableText): no field around it. */
+QTextEdit[role="selectableText"], QTextEdit[role="selectableText"]:focus {
+    background: transparent; border: none; padding: 0;
+}
 QComboBox::drop-down { border: none; width: 30px; }
 QComboBox::down-arrow { image: url(:/quorvel/icons/keyboard_arrow_down.svg); width: 18px; height: 18px; }
 QComboBox QAbstractItemView {

@@ -1,0 +1,13 @@
+#include "core/format/countdown_format.h"
+
+namespace quorvel {
+
+QString formatCountdown(qint64 seconds) {
+    if (seconds < 0)
+        seconds = 0;
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace quorvel
