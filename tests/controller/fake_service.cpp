@@ -40,8 +40,13 @@ FakeService::FakeService() {
     answer("GET", "/api/v1/notifications", okText(page({notificationItem})));
 
     _server.setHandler([this](const RecordedRequest &request) {
-        FakeResponse response = _answers.value(key(request.method, request.path, request.queryValue("role")),
-                                               FakeResponse::failure(404, 404, "no answer scripted"));
+        const QString cursor = request.queryValue(QStringLiteral("cursor"));
+        const QString pageKey = key(request.method, request.path) + QStringLiteral("?cursor=") + cursor;
+        FakeResponse response =
+            !cursor.isEmpty() && _answers.contains(pageKey)
+                ? _answers.value(pageKey)
+                : _answers.value(key(request.method, request.path, request.queryValue("role")),
+                                 FakeResponse::failure(404, 404, "no answer scripted"));
         if (_headDelayMs > 0)
             response.headDelayMs = _headDelayMs;
         return response;
@@ -57,6 +62,11 @@ QString FakeService::key(const QByteArray &method, const QString &path, const QS
 
 void FakeService::answer(const QByteArray &method, const QString &path, FakeResponse response) {
     _answers.insert(key(method, path), std::move(response));
+}
+
+void FakeService::answerPage(const QByteArray &method, const QString &path, const QString &cursor,
+                             FakeResponse response) {
+    _answers.insert(key(method, path) + QStringLiteral("?cursor=") + cursor, std::move(response));
 }
 
 void FakeService::delay(const QByteArray &method, const QString &path, int ms) {

@@ -24,6 +24,10 @@ public:
 
     // Replaces the answer of one endpoint, e.g. answer("GET", "/api/v1/auth/me", ...).
     void answer(const QByteArray &method, const QString &path, FakeResponse response);
+    // Replaces the answer of one page of a paged endpoint: the requests whose "cursor" query is
+    // `cursor` (the first page, without a cursor, keeps the answer of answer()).
+    void answerPage(const QByteArray &method, const QString &path, const QString &cursor,
+                    FakeResponse response);
     // Answers one endpoint this many milliseconds late.
     void delay(const QByteArray &method, const QString &path, int ms);
     // Answers every request this many milliseconds late (0: at once).

@@ -184,7 +184,12 @@ QCoro::Task<CursorPage<TaskItem>> PlatformApi::taskPool() {
 }
 
 QCoro::Task<CursorPage<TaskItem>> PlatformApi::myTasks() {
-    Query query{{QStringLiteral("cursor"), absent}, {QStringLiteral("size"), qint64(50)}};
+    return myTasks(std::nullopt);
+}
+
+QCoro::Task<CursorPage<TaskItem>> PlatformApi::myTasks(std::optional<QString> cursor) {
+    Query query{{QStringLiteral("cursor"), cursor ? QueryValue(*cursor) : absent},
+                {QStringLiteral("size"), qint64(50)}};
     const auto data = co_await _client->get(QStringLiteral("/api/v1/tasks/mine"), std::move(query));
     co_return recordFrom<CursorPage<TaskItem>>(data);
 }

@@ -61,6 +61,8 @@ public:
     // Tasks, trades and funds.
     QCoro::Task<CursorPage<TaskItem>> taskPool();
     QCoro::Task<CursorPage<TaskItem>> myTasks();
+    // The page of the member's tasks that starts at `cursor` (the first page without one).
+    QCoro::Task<CursorPage<TaskItem>> myTasks(std::optional<QString> cursor);
     // role: "buyer" or "seller".
     QCoro::Task<CursorPage<TradeOrder>> myTrades(QString role);
     QCoro::Task<TaskItem> createTask(CreateTaskInput input);

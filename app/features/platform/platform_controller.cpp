@@ -5,6 +5,7 @@
 #include "features/platform/scope_guard.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -275,7 +276,8 @@ QCoro::Task<void> PlatformController::_clearLocalSession() {
     _socialProfile.reset();
     _inviteInfo.reset();
     _taskPool = {};
-    _myTasks = {};
+    _resetMyTasks({});
+    _myTasksPages = 0;
     _buyerTrades = {};
     _sellerTrades = {};
     _skills = {};
@@ -296,6 +298,7 @@ QCoro::Task<void> PlatformController::_clearLocalSession() {
 QCoro::Task<void> PlatformController::_refreshData() {
     const auto alive = _lifetime.watch();
     const quint64 epoch = _sessionEpoch;
+    const int myTaskPages = std::clamp(_myTasksPages, 1, maxMyTaskPages);
 
     // The six core requests are in flight together; nothing is applied unless
     // all of them succeed.
@@ -305,7 +308,7 @@ QCoro::Task<void> PlatformController::_refreshData() {
     if (!alive || !_sameSession(epoch))
         co_return;
     _taskPool = std::move(pool.items);
-    _myTasks = std::move(mine.items);
+    _resetMyTasks(std::move(mine));
     _buyerTrades = std::move(buyer.items);
     _sellerTrades = std::move(seller.items);
     _fundAccount = std::move(fund);
@@ -330,8 +333,47 @@ QCoro::Task<void> PlatformController::_refreshData() {
         unread = co_await _api->unreadNotificationCount();
     } catch (...) {
     }
-    if (alive && _sameSession(epoch) && unread)
+    if (!alive || !_sameSession(epoch))
+        co_return;
+    if (unread)
         _unreadNotificationCount = *unread;
+
+    // The further pages of the member's tasks that were open before, so a reload after an action
+    // keeps them in view. A failure ends the list where it got to; "load more" continues it.
+    const quint64 generation = _myTasksGeneration;
+    while (_myTasksPages < myTaskPages && _myTasksNextCursor) {
+        std::optional<CursorPage<TaskItem>> page;
+        try {
+            page = co_await _api->myTasks(*_myTasksNextCursor);
+        } catch (...) {
+        }
+        if (!page || !alive || !_sameSession(epoch) || generation != _myTasksGeneration)
+            co_return;
+        _appendMyTasks(std::move(*page));
+    }
+}
+
+void PlatformController::_resetMyTasks(CursorPage<TaskItem> firstPage) {
+    _myTasks = std::move(firstPage.items);
+    _myTasksNextCursor = firstPage.canContinue() ? firstPage.nextCursor : std::nullopt;
+    _myTasksPages = 1;
+    ++_myTasksGeneration;
+}
+
+void PlatformController::_appendMyTasks(CursorPage<TaskItem> page) {
+    QSet<qint64> listed;
+    listed.reserve(_myTasks.size());
+    for (const TaskItem &task : std::as_const(_myTasks))
+        listed.insert(task.id);
+    QList<TaskItem> tasks = _myTasks;
+    for (TaskItem &task : page.items)
+        if (!listed.contains(task.id)) {
+            listed.insert(task.id);
+            tasks.append(std::move(task));
+        }
+    _myTasks = std::move(tasks);
+    _myTasksNextCursor = page.canContinue() ? page.nextCursor : std::nullopt;
+    ++_myTasksPages;
 }
 
 // --- Derived values -----------------------------------------------------------
@@ -659,6 +701,20 @@ QCoro::Task<void> PlatformController::loadNotifications(bool unreadOnly) {
             co_return;
         _notifications = std::move(list.items);
         _unreadNotificationCount = count;
+    });
+}
+
+QCoro::Task<void> PlatformController::loadMoreMyTasks() {
+    return _runSection(moreMyTasksSection, [this]() -> QCoro::Task<void> {
+        if (!isAuthenticated() || !_myTasksNextCursor)
+            co_return;
+        const auto alive = _lifetime.watch();
+        const quint64 epoch = _sessionEpoch;
+        const quint64 generation = _myTasksGeneration;
+        CursorPage<TaskItem> page = co_await _api->myTasks(*_myTasksNextCursor);
+        if (!alive || !_sameSession(epoch) || generation != _myTasksGeneration)
+            co_return;
+        _appendMyTasks(std::move(page));
     });
 }
 

@@ -61,6 +61,10 @@ public:
     std::optional<AutoClaimSettings> autoClaimSettings() const { return _autoClaimSettings; }
     QList<TaskItem> taskPool() const { return _taskPool; }
     QList<TaskItem> myTasks() const { return _myTasks; }
+    // More of the member's tasks wait beyond those in myTasks() (loadMoreMyTasks fetches them).
+    bool myTasksHasMore() const { return _myTasksNextCursor.has_value(); }
+    // The next page of the member's tasks is being fetched.
+    bool loadingMoreMyTasks() const { return sectionLoading(moreMyTasksSection); }
     QList<TradeOrder> buyerTrades() const { return _buyerTrades; }
     QList<TradeOrder> sellerTrades() const { return _sellerTrades; }
     QList<SkillItem> skills() const { return _skills; }
@@ -164,6 +168,13 @@ public:
     QCoro::Task<void> loadCommunity();
     QCoro::Task<void> loadSkills();
     QCoro::Task<void> loadNotifications(bool unreadOnly = false);
+    // Appends the next page of the member's tasks to myTasks() (section "my-tasks-more"); does
+    // nothing when there is none. A core reload that lands meanwhile wins: the page is dropped.
+    // Later core reloads fetch as many pages again (up to maxMyTaskPages), so what the member
+    // opened stays in view after an action.
+    QCoro::Task<void> loadMoreMyTasks();
+    static constexpr int maxMyTaskPages = 10;
+    static inline const QString moreMyTasksSection = QStringLiteral("my-tasks-more");
 
     // --- Pass-through queries (no state change) -----------------------------
     QCoro::Task<ClaimRequirement> claimRequirement(qint64 taskId);
@@ -195,6 +206,10 @@ private:
     // controller is gone; yields the call's value.
     template <typename T> QCoro::Task<T> _then(QCoro::Task<T> call, std::function<QCoro::Task<void>()> next);
     QCoro::Task<void> _handleUnauthorized(ApiException error);
+    // Adds a further page of the member's tasks (ids already listed are skipped).
+    void _appendMyTasks(CursorPage<TaskItem> page);
+    // Starts the member's task list anew from its first page.
+    void _resetMyTasks(CursorPage<TaskItem> firstPage);
     QCoro::Task<void> _clearLocalSession();
 
     // Results may be applied only while the session they were fetched for is
@@ -215,6 +230,10 @@ private:
     std::optional<AutoClaimSettings> _autoClaimSettings;
     QList<TaskItem> _taskPool;
     QList<TaskItem> _myTasks;
+    std::optional<QString> _myTasksNextCursor;
+    int _myTasksPages = 0;
+    // Changes whenever myTasks starts anew, so a page fetched for an older list is dropped.
+    quint64 _myTasksGeneration = 0;
     QList<TradeOrder> _buyerTrades;
     QList<TradeOrder> _sellerTrades;
     QList<SkillItem> _skills;
