@@ -67,15 +67,15 @@ void TstAppStrings::t_data() {
                             << "marketplace" << QStringLiteral("Marketplace");
     QTest::newRow("system C locale") << "C"
                                      << "workbench" << QStringLiteral("Workbench");
-    // The receipt keys are missing in three tables and fall back to English.
+    // The receipt keys are in every table.
     QTest::newRow("receipt key in thai")
         << "th"
-        << "merchantMarkedPaid" << QStringLiteral("The merchant clicked \"I have paid\"");
+        << "merchantMarkedPaid" << QStringLiteral("ผู้ค้ากด \"ฉันชำระเงินแล้ว\" แล้ว");
     QTest::newRow("receipt key in hindi") << "hi"
-                                          << "backToCheck" << QStringLiteral("Back to check");
+                                          << "backToCheck" << QStringLiteral("वापस जाँचें");
     QTest::newRow("receipt key in filipino")
         << "fil"
-        << "receiptConfirmationOverdue" << QStringLiteral("Receipt confirmation overdue");
+        << "receiptConfirmationOverdue" << QStringLiteral("Lampas na sa oras ang kumpirmasyon ng pagtanggap");
     QTest::newRow("receipt key in vietnamese")
         << "vi"
         << "merchantMarkedPaid" << QStringLiteral("Người bán đã bấm \"Tôi đã thanh toán\"");

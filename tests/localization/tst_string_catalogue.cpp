@@ -31,7 +31,7 @@ const std::map<QString, QString> &tsFiles() {
     return files;
 }
 
-// The receipt-confirmation flow, which the Thai, Hindi and Filipino tables leave to English.
+// The receipt-confirmation flow, which every table holds in its own language.
 const QStringList receiptKeys = {
     "merchantMarkedPaid",          "confirmPaymentReceived",     "verifyReceiptAmountDescription",
     "confirmReceivedAmount",       "receiptAmountMismatch",      "continueToSecondConfirmation",
@@ -160,19 +160,18 @@ void TstStringCatalogue::sourcesAreWellFormed() {
 void TstStringCatalogue::keySets() {
     QFETCH(QString, language);
     const QStringList english = keysOf(table(QStringLiteral("en")));
-    // The catalogue's keys, and "sessionNotRemembered" (a sign-in without a keyring).
-    QCOMPARE(english.size(), 269);
-    QVERIFY(english.contains(QStringLiteral("sessionNotRemembered")));
+    // The catalogue's 268 keys, then the client's own additions: "sessionNotRemembered" (a sign-in
+    // without a keyring), "loadMore" (my tasks past the first page) and "paymentCodeUnavailable"
+    // (a payment code that is no picture).
+    const QStringList clientKeys = {QStringLiteral("sessionNotRemembered"), QStringLiteral("loadMore"),
+                                    QStringLiteral("paymentCodeUnavailable")};
+    QCOMPARE(english.size(), 268 + clientKeys.size());
+    for (const QString &key : clientKeys)
+        QVERIFY2(english.contains(key), qPrintable(key));
     for (const QString &key : receiptKeys)
         QVERIFY2(english.contains(key), qPrintable(key));
-
-    QStringList expected = english;
-    if (language == QLatin1String("th") || language == QLatin1String("hi") ||
-        language == QLatin1String("fil")) {
-        for (const QString &key : receiptKeys)
-            expected.removeOne(key);
-    }
-    QCOMPARE(keysOf(table(language)), expected);
+    // Every table holds every key, the receipt keys too.
+    QCOMPARE(keysOf(table(language)), english);
 }
 
 void TstStringCatalogue::placeholdersAndFiguresAgreeWithEnglish() {

@@ -55,7 +55,7 @@ private:
             shell->show();
             QCoreApplication::processEvents();
         }
-        int pageSection() const { return qobject_cast<SectionPage *>(shell->currentPage())->section(); }
+        int pageSection() const { return shell->currentPage()->property("section").toInt(); }
         void settle() {
             QTRY_VERIFY(!shell->findChild<SectionFader *>()->isFading());
             QCoreApplication::processEvents();

@@ -13,6 +13,8 @@
 #include "features/shell/payment_qr_reminder.h"
 #include "features/shell/section_fader.h"
 #include "features/shell/section_page.h"
+#include "features/tasks/my_tasks_page.h"
+#include "features/workbench/workbench_page.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -93,17 +95,28 @@ AppShell::~AppShell() = default;
 
 QWidget *AppShell::_pageFor(int index) {
     // Each section's own screen replaces its header-only page as it is built.
+    QWidget *page = nullptr;
     switch (index) {
-    case marketplaceSection:
     case workbenchSection:
+        page = new WorkbenchPage(_controller);
+        break;
     case myTasksSection:
+        page = new MyTasksPage(_controller);
+        break;
+    case marketplaceSection:
     case skillStoreSection:
     case communitySection:
     case messagesSection:
-        return new SectionPage(index, _controller);
+        page = new SectionPage(index, _controller);
+        break;
     default:
-        return new SectionPage(profileSection, _controller);
+        index = profileSection;
+        page = new SectionPage(profileSection, _controller);
+        break;
     }
+    // Which section a page shows, whatever its class (tests and the section fader's callers).
+    page->setProperty("section", index);
+    return page;
 }
 
 void AppShell::selectSection(int index) {

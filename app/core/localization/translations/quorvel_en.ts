@@ -1079,5 +1079,13 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>The update did not finish. Check your connection and retry.</translation>
     </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>Load more</translation>
+    </message>
+    <message id="paymentCodeUnavailable">
+        <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
+        <translation>The payment code cannot be shown: it is not a valid image, or the image is too large.</translation>
+    </message>
 </context>
 </TS>

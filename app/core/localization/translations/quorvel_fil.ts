@@ -707,6 +707,66 @@
         <source>Direct payment instruction</source>
         <translation>Tagubilin sa direktang pagbabayad</translation>
     </message>
+    <message id="merchantMarkedPaid">
+        <source>The merchant clicked "I have paid"</source>
+        <translation>Pinindot ng merchant ang "Nakapagbayad na ako"</translation>
+    </message>
+    <message id="confirmPaymentReceived">
+        <source>Confirm payment received</source>
+        <translation>Kumpirmahin ang natanggap na bayad</translation>
+    </message>
+    <message id="verifyReceiptAmountDescription">
+        <source>Check the amount actually received, then enter the full amount to confirm.</source>
+        <translation>Suriin muna ang halagang talagang natanggap, saka ilagay ang buong halaga para kumpirmahin.</translation>
+    </message>
+    <message id="confirmReceivedAmount">
+        <source>Enter the amount received</source>
+        <translation>Ilagay ang natanggap na halaga</translation>
+    </message>
+    <message id="receiptAmountMismatch">
+        <source>The entered amount does not match the amount due for this trade</source>
+        <translation>Hindi tugma ang inilagay na halaga sa halagang dapat matanggap sa trade na ito</translation>
+    </message>
+    <message id="continueToSecondConfirmation">
+        <source>Continue to second confirmation</source>
+        <translation>Magpatuloy sa ikalawang kumpirmasyon</translation>
+    </message>
+    <message id="confirmReceiptAgain">
+        <source>Confirm receipt again</source>
+        <translation>Kumpirmahin muli ang pagtanggap</translation>
+    </message>
+    <message id="receiptIrreversibleWarning">
+        <source>This confirms you checked and received the full amount shown above. It cannot be undone.</source>
+        <translation>Kinukumpirma nito na sinuri mo at natanggap ang buong halagang nakalagay sa itaas. Hindi na ito mababawi.</translation>
+    </message>
+    <message id="backToCheck">
+        <source>Back to check</source>
+        <translation>Bumalik para suriin</translation>
+    </message>
+    <message id="confirmAmountReceived">
+        <source>Confirm this amount received</source>
+        <translation>Kumpirmahing natanggap ang halagang ito</translation>
+    </message>
+    <message id="receiptConfirmedSuccess">
+        <source>Payment confirmed. You can now deliver the work.</source>
+        <translation>Nakumpirma ang bayad. Maaari mo nang i-deliver ang gawa.</translation>
+    </message>
+    <message id="receiptConfirmed">
+        <source>Payment confirmed</source>
+        <translation>Nakumpirma ang bayad</translation>
+    </message>
+    <message id="receiptConfirmedDescription">
+        <source>You completed the amount check and second confirmation. Delivery is now enabled.</source>
+        <translation>Natapos mo na ang pagsuri ng halaga at ang ikalawang kumpirmasyon. Maaari ka nang mag-deliver.</translation>
+    </message>
+    <message id="receiptConfirmationOverdue">
+        <source>Receipt confirmation overdue</source>
+        <translation>Lampas na sa oras ang kumpirmasyon ng pagtanggap</translation>
+    </message>
+    <message id="receiptOverdueDescription">
+        <source>The 2-minute window ended. The platform will not assume payment was received; contact support.</source>
+        <translation>Natapos na ang 2-minutong palugit. Hindi ipagpapalagay ng platform na natanggap ang bayad; makipag-ugnayan sa suporta.</translation>
+    </message>
     <message id="viewPaymentCode">
         <source>View payment code</source>
         <translation>Tingnan ang code na pambayad</translation>
@@ -1018,6 +1078,14 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>Hindi natapos ang update. Suriin ang iyong koneksiyon at subukang muli.</translation>
+    </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>Mag-load pa</translation>
+    </message>
+    <message id="paymentCodeUnavailable">
+        <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
+        <translation>Hindi maipakita ang payment code: hindi ito wastong larawan, o masyadong malaki ang larawan.</translation>
     </message>
 </context>
 </TS>

@@ -707,6 +707,66 @@
         <source>Direct payment instruction</source>
         <translation>सीधे भुगतान का निर्देश</translation>
     </message>
+    <message id="merchantMarkedPaid">
+        <source>The merchant clicked "I have paid"</source>
+        <translation>व्यापारी ने "मैंने भुगतान कर दिया है" पर क्लिक किया</translation>
+    </message>
+    <message id="confirmPaymentReceived">
+        <source>Confirm payment received</source>
+        <translation>भुगतान प्राप्ति की पुष्टि करें</translation>
+    </message>
+    <message id="verifyReceiptAmountDescription">
+        <source>Check the amount actually received, then enter the full amount to confirm.</source>
+        <translation>पहले वास्तव में प्राप्त राशि जाँचें, फिर पुष्टि के लिए पूरी राशि दर्ज करें।</translation>
+    </message>
+    <message id="confirmReceivedAmount">
+        <source>Enter the amount received</source>
+        <translation>प्राप्त राशि दर्ज करें</translation>
+    </message>
+    <message id="receiptAmountMismatch">
+        <source>The entered amount does not match the amount due for this trade</source>
+        <translation>दर्ज की गई राशि इस ट्रेड की देय राशि से मेल नहीं खाती</translation>
+    </message>
+    <message id="continueToSecondConfirmation">
+        <source>Continue to second confirmation</source>
+        <translation>दूसरी पुष्टि पर जाएँ</translation>
+    </message>
+    <message id="confirmReceiptAgain">
+        <source>Confirm receipt again</source>
+        <translation>प्राप्ति की दोबारा पुष्टि करें</translation>
+    </message>
+    <message id="receiptIrreversibleWarning">
+        <source>This confirms you checked and received the full amount shown above. It cannot be undone.</source>
+        <translation>इससे पुष्टि होती है कि आपने ऊपर दिखाई गई पूरी राशि जाँच ली है और प्राप्त कर ली है। इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message id="backToCheck">
+        <source>Back to check</source>
+        <translation>वापस जाँचें</translation>
+    </message>
+    <message id="confirmAmountReceived">
+        <source>Confirm this amount received</source>
+        <translation>यह राशि प्राप्त होने की पुष्टि करें</translation>
+    </message>
+    <message id="receiptConfirmedSuccess">
+        <source>Payment confirmed. You can now deliver the work.</source>
+        <translation>भुगतान की पुष्टि हो गई। अब आप काम डिलीवर कर सकते हैं।</translation>
+    </message>
+    <message id="receiptConfirmed">
+        <source>Payment confirmed</source>
+        <translation>भुगतान की पुष्टि हो गई</translation>
+    </message>
+    <message id="receiptConfirmedDescription">
+        <source>You completed the amount check and second confirmation. Delivery is now enabled.</source>
+        <translation>आपने राशि की जाँच और दूसरी पुष्टि पूरी कर ली है। अब डिलीवरी सक्षम है।</translation>
+    </message>
+    <message id="receiptConfirmationOverdue">
+        <source>Receipt confirmation overdue</source>
+        <translation>प्राप्ति की पुष्टि का समय बीत गया</translation>
+    </message>
+    <message id="receiptOverdueDescription">
+        <source>The 2-minute window ended. The platform will not assume payment was received; contact support.</source>
+        <translation>2 मिनट की अवधि समाप्त हो गई। प्लेटफ़ॉर्म यह नहीं मानेगा कि भुगतान प्राप्त हुआ है; सहायता से संपर्क करें।</translation>
+    </message>
     <message id="viewPaymentCode">
         <source>View payment code</source>
         <translation>भुगतान कोड देखें</translation>
@@ -1018,6 +1078,14 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>अपडेट पूरा नहीं हुआ। अपना कनेक्शन जाँचें और फिर से प्रयास करें।</translation>
+    </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>और लोड करें</translation>
+    </message>
+    <message id="paymentCodeUnavailable">
+        <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
+        <translation>भुगतान कोड नहीं दिखाया जा सकता: यह मान्य छवि नहीं है, या छवि बहुत बड़ी है।</translation>
     </message>
 </context>
 </TS>

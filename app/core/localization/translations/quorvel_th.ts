@@ -707,6 +707,66 @@
         <source>Direct payment instruction</source>
         <translation>คำแนะนำการชำระเงินโดยตรง</translation>
     </message>
+    <message id="merchantMarkedPaid">
+        <source>The merchant clicked "I have paid"</source>
+        <translation>ผู้ค้ากด "ฉันชำระเงินแล้ว" แล้ว</translation>
+    </message>
+    <message id="confirmPaymentReceived">
+        <source>Confirm payment received</source>
+        <translation>ยืนยันว่าได้รับเงินแล้ว</translation>
+    </message>
+    <message id="verifyReceiptAmountDescription">
+        <source>Check the amount actually received, then enter the full amount to confirm.</source>
+        <translation>ตรวจสอบยอดเงินที่ได้รับจริงก่อน แล้วกรอกยอดเต็มเพื่อยืนยัน</translation>
+    </message>
+    <message id="confirmReceivedAmount">
+        <source>Enter the amount received</source>
+        <translation>กรอกยอดเงินที่ได้รับจริง</translation>
+    </message>
+    <message id="receiptAmountMismatch">
+        <source>The entered amount does not match the amount due for this trade</source>
+        <translation>ยอดที่กรอกไม่ตรงกับยอดที่ต้องได้รับของการซื้อขายนี้</translation>
+    </message>
+    <message id="continueToSecondConfirmation">
+        <source>Continue to second confirmation</source>
+        <translation>ไปยังการยืนยันครั้งที่สอง</translation>
+    </message>
+    <message id="confirmReceiptAgain">
+        <source>Confirm receipt again</source>
+        <translation>ยืนยันการรับเงินอีกครั้ง</translation>
+    </message>
+    <message id="receiptIrreversibleWarning">
+        <source>This confirms you checked and received the full amount shown above. It cannot be undone.</source>
+        <translation>การดำเนินการนี้ยืนยันว่าคุณตรวจสอบและได้รับเงินครบตามยอดด้านบนแล้ว และไม่สามารถยกเลิกได้</translation>
+    </message>
+    <message id="backToCheck">
+        <source>Back to check</source>
+        <translation>กลับไปตรวจสอบ</translation>
+    </message>
+    <message id="confirmAmountReceived">
+        <source>Confirm this amount received</source>
+        <translation>ยืนยันว่าได้รับยอดนี้แล้ว</translation>
+    </message>
+    <message id="receiptConfirmedSuccess">
+        <source>Payment confirmed. You can now deliver the work.</source>
+        <translation>ยืนยันการรับเงินแล้ว ตอนนี้คุณส่งมอบงานได้</translation>
+    </message>
+    <message id="receiptConfirmed">
+        <source>Payment confirmed</source>
+        <translation>ยืนยันการรับเงินแล้ว</translation>
+    </message>
+    <message id="receiptConfirmedDescription">
+        <source>You completed the amount check and second confirmation. Delivery is now enabled.</source>
+        <translation>คุณตรวจสอบยอดเงินและยืนยันครั้งที่สองเรียบร้อยแล้ว ตอนนี้ส่งมอบงานได้</translation>
+    </message>
+    <message id="receiptConfirmationOverdue">
+        <source>Receipt confirmation overdue</source>
+        <translation>การยืนยันรับเงินเกินเวลา</translation>
+    </message>
+    <message id="receiptOverdueDescription">
+        <source>The 2-minute window ended. The platform will not assume payment was received; contact support.</source>
+        <translation>หมดเวลา 2 นาทีแล้ว แพลตฟอร์มจะไม่ถือว่าได้รับเงินแล้ว โปรดติดต่อฝ่ายสนับสนุน</translation>
+    </message>
     <message id="viewPaymentCode">
         <source>View payment code</source>
         <translation>ดูโค้ดรับเงิน</translation>
@@ -1018,6 +1078,14 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>การอัปเดตไม่เสร็จสมบูรณ์ โปรดตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>โหลดเพิ่มเติม</translation>
+    </message>
+    <message id="paymentCodeUnavailable">
+        <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
+        <translation>ไม่สามารถแสดงรหัสชำระเงินได้ เนื่องจากไม่ใช่รูปภาพที่ถูกต้องหรือรูปภาพมีขนาดใหญ่เกินไป</translation>
     </message>
 </context>
 </TS>

@@ -1079,5 +1079,13 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>Cập nhật chưa hoàn tất. Hãy kiểm tra kết nối và thử lại.</translation>
     </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>Tải thêm</translation>
+    </message>
+    <message id="paymentCodeUnavailable">
+        <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
+        <translation>Không thể hiển thị mã thanh toán: nội dung nhận được không phải hình ảnh hợp lệ hoặc hình ảnh quá lớn.</translation>
+    </message>
 </context>
 </TS>

@@ -1079,5 +1079,13 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>更新未完成，请检查网络后重试。</translation>
     </message>
+    <message id="loadMore">
+        <source>Load more</source>
+        <translation>加载更多</translation>
+    </message>
+    <message id="paymentCodeUnavailable">
+        <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
+        <translation>无法显示收款码：收到的内容不是有效图片，或图片过大。</translation>
+    </message>
 </context>
 </TS>

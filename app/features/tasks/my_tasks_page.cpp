@@ -1,0 +1,279 @@
+#include "features/tasks/my_tasks_page.h"
+
+#include "core/components/busy_button.h"
+#include "core/components/centred_column.h"
+#include "core/components/choice_chips.h"
+#include "core/components/confirm_dialog.h"
+#include "core/components/content_switch.h"
+#include "core/components/empty_state_panel.h"
+#include "core/components/page_header.h"
+#include "core/format/deadline_format.h"
+#include "core/format/status_format.h"
+#include "core/localization/app_localization.h"
+#include "core/localization/app_strings.h"
+#include "core/screen_kit/dialog_host.h"
+#include "core/screen_kit/pull_to_refresh.h"
+#include "core/screen_kit/screen_notices.h"
+#include "core/screen_kit/shown.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/platform/platform_controller.h"
+#include "features/tasks/my_task_card.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+const QString allStatuses = QStringLiteral("ALL");
+
+QString idKey(const char *prefix, qint64 id) {
+    return QLatin1String(prefix) + QString::number(id);
+}
+
+} // namespace
+
+QStringList MyTasksPage::filterCodes() {
+    return {allStatuses,
+            QStringLiteral("DRAFT"),
+            QStringLiteral("PUBLISHED"),
+            QStringLiteral("CLAIMED"),
+            QStringLiteral("COMPLETED"),
+            QStringLiteral("CANCELLED"),
+            QStringLiteral("CLOSED")};
+}
+
+MyTasksPage::MyTasksPage(PlatformController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller), _clock([] { return QDateTime::currentDateTimeUtc(); }) {
+    setObjectName(QStringLiteral("my-tasks-page"));
+    AppTheme::setSurface(this, QStringLiteral("page"));
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(QStringLiteral("my-tasks-scroll"));
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new CentredColumn(maxContentWidth, QMargins(32, 30, 32, 32));
+    content->setObjectName(QStringLiteral("my-tasks-content"));
+    QVBoxLayout *column = content->columnLayout();
+    _scroll->setWidget(content);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_scroll);
+
+    _refreshButton = new BusyButton(QStringLiteral("outlined"), QLatin1String(icons::refresh));
+    _refreshButton->setObjectName(QStringLiteral("my-tasks-refresh"));
+    _header = new PageHeader(QString(), QString(), QString(), _refreshButton);
+    column->addWidget(_header);
+    _chips = new ChoiceChips(ChipLook::accent, ChoiceChips::Arrangement::wrap);
+    _chips->setObjectName(QStringLiteral("status-chips"));
+    column->addWidget(_chips);
+
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("my-task-list"));
+    auto *listColumn = new QVBoxLayout(list);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(12);
+    auto *cards = new QWidget;
+    auto *cardColumn = new QVBoxLayout(cards);
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    cardColumn->setSpacing(12);
+    listColumn->addWidget(cards);
+    _empty = new EmptyStatePanel(QLatin1String(icons::assignment));
+    _empty->setObjectName(QStringLiteral("empty-my-tasks"));
+    _listSwitch = new ContentSwitch(list, _empty);
+    column->addWidget(_listSwitch);
+    _loadMoreButton = new BusyButton(QStringLiteral("outlined"), QLatin1String(icons::arrowDown));
+    _loadMoreButton->setObjectName(QStringLiteral("my-tasks-load-more"));
+    _loadMoreButton->hide();
+    column->addWidget(_loadMoreButton, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    _cards = std::make_unique<KeyedList<TaskItem, MyTaskCard>>(
+        cardColumn, [](const TaskItem &task) { return task.id; },
+        [this](const TaskItem &) {
+            auto *card = new MyTaskCard;
+            connect(card, &MyTaskCard::publishRequested, this,
+                    [this](const TaskItem &task) { startDetached(_publish(task)); });
+            connect(card, &MyTaskCard::cancelRequested, this,
+                    [this](const TaskItem &task) { startDetached(_cancel(task)); });
+            return card;
+        },
+        [](MyTaskCard *, const TaskItem &) {});
+
+    _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
+        if (alive)
+            co_await _refresh();
+    });
+
+    connect(_refreshButton, &QPushButton::clicked, this, [this] { startDetached(_refresh()); });
+    connect(_loadMoreButton, &QPushButton::clicked, this, [this] { startDetached(_loadMore()); });
+    connect(_chips, &ChoiceChips::chosen, this, &MyTasksPage::setStatusFilter);
+    if (_controller)
+        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+    if (AppLocalization *scope = AppLocalization::current())
+        connect(scope, &AppLocalization::localeChanged, this, &MyTasksPage::sync);
+    sync();
+}
+
+MyTasksPage::~MyTasksPage() {
+    _lifetime.end();
+}
+
+void MyTasksPage::setClock(Clock clock) {
+    _clock = std::move(clock);
+    syncCards();
+}
+
+void MyTasksPage::startDetached(QCoro::Task<void> task) {
+    // The operations report their own failures; dropping the task lets it run to its end.
+    Q_UNUSED(task);
+}
+
+void MyTasksPage::setStatusFilter(const QString &status) {
+    _filter = filterCodes().contains(status) ? status : allStatuses;
+    _chips->setSelected(_filter);
+    syncCards();
+}
+
+QList<MyTaskCard *> MyTasksPage::visibleTaskCards() const {
+    QList<MyTaskCard *> shown;
+    for (MyTaskCard *card : _cards->cards())
+        if (!card->isHidden())
+            shown.append(card);
+    return shown;
+}
+
+MyTaskCard *MyTasksPage::taskCard(qint64 taskId) const {
+    return _cards->card(taskId);
+}
+
+void MyTasksPage::sync() {
+    const AppStrings s = AppStrings::of();
+    _header->setEyebrow(s.t(QStringLiteral("myTasks")));
+    _header->setTitle(s.t(QStringLiteral("myTasksTitle")));
+    _header->setSubtitle(s.t(QStringLiteral("myTasksSubtitle")));
+    _refreshButton->setLabel(s.t(QStringLiteral("refresh")));
+    // Disabled while a refresh runs, without a spinner.
+    _refreshButton->setEnabled(!(_controller && _controller->refreshing()));
+    QList<ChoiceChips::Option> options;
+    for (const QString &code : filterCodes())
+        options.append({code, taskStatusLabel(s, code)});
+    _chips->setOptions(options);
+    _chips->setSelected(_filter);
+    _empty->setText(s.t(QStringLiteral("noMyTasks")));
+    _loadMoreButton->setLabel(s.t(QStringLiteral("loadMore")));
+    syncCards();
+}
+
+void MyTasksPage::syncCards() {
+    const AppStrings s = AppStrings::of();
+    const QList<TaskItem> tasks = _controller ? _controller->myTasks() : QList<TaskItem>();
+    const std::optional<QString> busy = _controller ? _controller->busyAction() : std::nullopt;
+    const QString language = s.languageSubtag();
+    const QDateTime now = _clock();
+
+    int visible = 0;
+    _cards->sync(tasks, [&](const TaskItem &task) {
+        const bool shown = _filter == allStatuses || task.status == _filter;
+        visible += shown ? 1 : 0;
+        return shown;
+    });
+    for (const TaskItem &task : tasks) {
+        MyTaskCard *card = _cards->card(task.id);
+        if (!card || card->isHidden())
+            continue;
+        MyTaskCard::View view;
+        view.task = task;
+        view.deadline = deadlineLabel(task.deadlineAt, now);
+        view.actionRunning = busy.has_value();
+        if (busy) {
+            view.publishRunning = *busy == idKey("publish-draft:", task.id);
+            view.cancelRunning = *busy == idKey("cancel-task:", task.id);
+        }
+        view.language = language;
+        card->sync(s, view);
+    }
+    _listSwitch->setState(ContentSwitch::stateFor(false, visible == 0));
+
+    // Further pages of the member's tasks wait on the service: offer them at the end of the list.
+    const bool more = _controller && _controller->myTasksHasMore();
+    setShown(_loadMoreButton, more);
+    _loadMoreButton->setBusy(_controller && _controller->loadingMoreMyTasks());
+}
+
+void MyTasksPage::_showSuccess(const QString &text) {
+    showSuccessNotice(QPointer<QWidget>(this), text);
+}
+
+void MyTasksPage::_showError(std::exception_ptr error) {
+    showErrorNotice(QPointer<QWidget>(this), PlatformController::messageFor(error));
+}
+
+QCoro::Task<void> MyTasksPage::_refresh() {
+    QPointer<PlatformController> controller = _controller;
+    if (!controller)
+        co_return;
+    try {
+        co_await controller->refresh();
+    } catch (...) {
+        // Not reported here: the controller keeps the data it had, which the screen goes on showing.
+    }
+}
+
+QCoro::Task<void> MyTasksPage::_publish(TaskItem task) {
+    if (!_controller)
+        co_return;
+    const Lifetime::Watch alive = _lifetime.watch();
+    QPointer<PlatformController> controller = _controller;
+    try {
+        co_await controller->publishDraft(task.id);
+        if (alive)
+            _showSuccess(AppStrings::of().t(QStringLiteral("publishSuccess")));
+    } catch (...) {
+        if (alive)
+            _showError(std::current_exception());
+    }
+}
+
+QCoro::Task<void> MyTasksPage::_cancel(TaskItem task) {
+    if (!_controller)
+        co_return;
+    const Lifetime::Watch alive = _lifetime.watch();
+    QPointer<PlatformController> controller = _controller;
+    const AppStrings s = AppStrings::of();
+    auto *dialog =
+        new ConfirmDialog(s.t(QStringLiteral("cancelTask")), s.t(QStringLiteral("confirmCancelTask")),
+                          s.t(QStringLiteral("cancel")), s.t(QStringLiteral("confirm")));
+    dialog->setObjectName(QStringLiteral("cancel-task-dialog"));
+    dialog->setDismissibleByTappingOutside(true);
+    const std::optional<bool> confirmed = co_await showDialog<bool>(this, dialog);
+    if (!confirmed || !*confirmed || !alive || !controller)
+        co_return;
+    try {
+        co_await controller->cancelTask(task.id);
+        if (alive)
+            _showSuccess(s.t(QStringLiteral("operationSuccess")));
+    } catch (...) {
+        if (alive)
+            _showError(std::current_exception());
+    }
+}
+
+QCoro::Task<void> MyTasksPage::_loadMore() {
+    if (!_controller)
+        co_return;
+    const Lifetime::Watch alive = _lifetime.watch();
+    QPointer<PlatformController> controller = _controller;
+    try {
+        co_await controller->loadMoreMyTasks();
+    } catch (...) {
+        if (alive)
+            _showError(std::current_exception());
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/screen_kit/coalesced_call.h"
+#include "core/screen_kit/keyed_list.h"
+#include "data/models/trade_models.h"
+#include "features/platform/lifetime.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QScrollArea;
+
+namespace quorvel {
+
+class BusyButton;
+class ChoiceChips;
+class ContentSwitch;
+class EmptyStatePanel;
+class MyTaskCard;
+class PageHeader;
+class PlatformController;
+class PullToRefresh;
+
+// The tasks the member published, filtered by status: the header with refresh, seven status chips
+// and one card per task of the chosen status, in the service's order, with "load more" at the end
+// while the service holds further pages. A draft can be published, a published task cancelled
+// (after a confirmation). It shows what the controller holds; it keeps only the status filter.
+class MyTasksPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int maxContentWidth = 1180;
+    using Clock = std::function<QDateTime()>;
+
+    explicit MyTasksPage(PlatformController *controller, QWidget *parent = nullptr);
+    ~MyTasksPage() override;
+
+    // The clock the deadline labels read (tests fix it); the system clock by default.
+    void setClock(Clock clock);
+
+    // Screen operations.
+    QCoro::Task<void> _refresh();
+    QCoro::Task<void> _publish(TaskItem task);
+    QCoro::Task<void> _cancel(TaskItem task);
+    QCoro::Task<void> _loadMore();
+    void _showSuccess(const QString &text);
+    void _showError(std::exception_ptr error);
+
+    void sync();
+
+    // The seven filter codes in chip order, "ALL" first.
+    static QStringList filterCodes();
+    QString statusFilter() const { return _filter; }
+    void setStatusFilter(const QString &status);
+    PageHeader *header() const { return _header; }
+    BusyButton *refreshButton() const { return _refreshButton; }
+    ChoiceChips *statusChips() const { return _chips; }
+    EmptyStatePanel *emptyTasks() const { return _empty; }
+    BusyButton *loadMoreButton() const { return _loadMoreButton; }
+    QScrollArea *scrollArea() const { return _scroll; }
+    PullToRefresh *pullToRefresh() const { return _pull; }
+    QList<MyTaskCard *> visibleTaskCards() const;
+    MyTaskCard *taskCard(qint64 taskId) const;
+
+private:
+    void syncCards();
+    void startDetached(QCoro::Task<void> task);
+
+    Lifetime _lifetime;
+    QPointer<PlatformController> _controller;
+    Clock _clock;
+    QString _filter = QStringLiteral("ALL");
+
+    QScrollArea *_scroll;
+    PullToRefresh *_pull;
+    PageHeader *_header;
+    BusyButton *_refreshButton;
+    ChoiceChips *_chips;
+    ContentSwitch *_listSwitch;
+    EmptyStatePanel *_empty;
+    BusyButton *_loadMoreButton;
+    std::unique_ptr<KeyedList<TaskItem, MyTaskCard>> _cards;
+    CoalescedCall _sync{this, [this] { sync(); }};
+};
+
+} // namespace quorvel
