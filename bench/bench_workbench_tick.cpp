@@ -1,0 +1,236 @@
+// links: quorvel_workbench_fixture
+//
+// The workbench with 100 trades, 30 of which count down a receipt confirmation:
+//   (a) building the page from nothing, laid out and painted: the floor;
+//   (b) one tick of the one-second timer, with what it repaints;
+//   (c) one sync after a change notification that changes only busyAction, with what it repaints;
+// as ratios (b)/(a) and (c)/(a); and the process's CPU time over 20 s of an idle, shown workbench
+// as a fraction of those 20 s. Run it in the release build.
+
+#include "controller/fake_secure_session.h"
+#include "controller/fake_service.h"
+#include "core/components/busy_button.h"
+#include "core/localization/app_localization.h"
+#include "core/theme/app_theme.h"
+#include "data/network/platform_api.h"
+#include "data/storage/session_store.h"
+#include "engine/binary_messenger.h"
+#include "features/platform/platform_controller.h"
+#include "features/workbench/trade_card.h"
+#include "features/workbench/workbench_page.h"
+#include "models/record_samples.h"
+#include "support/task_runner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+constexpr int kTrades = 100;
+constexpr int kCounting = 30;
+constexpr qint64 kMember = 42;
+constexpr int kIdleSeconds = 20;
+
+std::string iso(const QDateTime &time) {
+    return time.toUTC().toString(Qt::ISODateWithMs).toStdString();
+}
+
+// 100 trades of the member: 30 sold ones whose payment waits for the confirmation (an hour's
+// window), the rest bought or sold in every other state, with instructions and deliveries
+// (trade 31 is bought and delivered, so its buyer may accept it).
+void answerTrades(FakeService &service) {
+    const char *statuses[] = {"CLAIMED",   "DELIVERED", "REWORK_REQUIRED",
+                              "COMPLETED", "DISPUTED",  "CANCELLED"};
+    const QDateTime serverTime = QDateTime::fromString(QStringLiteral("2024-03-05T09:00:00Z"), Qt::ISODate);
+    QList<QByteArray> buyer;
+    QList<QByteArray> seller;
+    for (int id = 1; id <= kTrades; ++id) {
+        nlohmann::ordered_json trade = nlohmann::ordered_json::parse(samples::tradeOrder);
+        trade["id"] = id;
+        trade["taskId"] = 1000 + id;
+        // The newest trades count down, so their cards stand at the top of the page, in view.
+        const bool counting = id > kTrades - kCounting;
+        const bool sold = counting || id % 2 == 0;
+        trade["buyerAccountId"] = sold ? 7 : kMember;
+        trade["sellerAccountId"] = sold ? kMember : 8;
+        trade["status"] = counting ? "CLAIMED" : statuses[id % 6];
+        if (counting) {
+            trade["checkoutPayment"] = {{"status", "MERCHANT_MARKED_PAID"},
+                                        {"amountMinor", 250000},
+                                        {"currency", "VND"},
+                                        {"paymentDeadlineAt", nullptr},
+                                        {"merchantMarkedPaidAt", iso(serverTime)},
+                                        {"receiptConfirmationDeadlineAt", iso(serverTime.addSecs(3600))},
+                                        {"sellerConfirmedAt", nullptr},
+                                        {"serverTime", iso(serverTime)}};
+        }
+        (sold ? seller : buyer).append(QByteArray::fromStdString(trade.dump()));
+    }
+    service.answer("GET", "/api/v1/trades/mine?role=buyer", FakeResponse::ok(FakeService::page(buyer)));
+    service.answer("GET", "/api/v1/trades/mine?role=seller", FakeResponse::ok(FakeService::page(seller)));
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What a change of the screen costs after it was made: the layout it asks for and the repaint.
+void layoutAndPaint() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AppTheme::light().install(app);
+    AppLocalization scope(QLocale(QStringLiteral("zh_CN")));
+
+    FakeService service;
+    answerTrades(service);
+    BinaryMessenger messenger;
+    FakeSecureSession host(&messenger);
+    QTemporaryDir folder;
+    PlatformController controller(
+        std::make_unique<PlatformApi>(service.baseUrl()),
+        std::make_unique<SecureSessionStore>(&messenger,
+                                             FileSessionStore(folder.filePath(QStringLiteral("s.json")))));
+    if (!runTask(controller.login(QStringLiteral("member@example.com"), QStringLiteral("123456")))
+             .succeeded() ||
+        controller.allTrades().size() != kTrades) {
+        std::fprintf(stderr, "sign-in or trades failed\n");
+        return 1;
+    }
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    window.resize(1440, 900);
+    window.show();
+    settle();
+
+    // (a) The floor: a new page, laid out and painted, 7 times.
+    std::vector<double> buildMs;
+    for (int round = 0; round < 8; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        auto *page = new WorkbenchPage(&controller);
+        layout->addWidget(page);
+        settle();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (page->visibleTradeCards().size() != kTrades || page->clockCardCount() != kCounting) {
+            std::fprintf(stderr, "the page does not show the trades\n");
+            return 1;
+        }
+        if (round > 0) // the first build warms the caches
+            buildMs.push_back(ms);
+        delete page;
+        settle();
+    }
+
+    auto *page = new WorkbenchPage(&controller);
+    layout->addWidget(page);
+    settle();
+
+    // (b) One tick: the clock moves a second, the 30 countdowns follow.
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    int second = 0;
+    page->setClock([&] { return start.addSecs(second); });
+    settle();
+    std::vector<double> tickMs;
+    for (int round = 0; round < 60; ++round) {
+        ++second;
+        QElapsedTimer timer;
+        timer.start();
+        page->tick();
+        layoutAndPaint();
+        tickMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+
+    // (c) One sync after a notification that changes only busyAction: an action starts and is
+    // refused by the service (so nothing reloads), which sets and clears busyAction.
+    page->setClock([] { return QDateTime::currentDateTimeUtc(); });
+    FakeResponse refused = FakeResponse::failure(409, 40901, "refused");
+    refused.headDelayMs = 30;
+    service.answer("POST", "/api/v1/trades/31/acceptance", refused);
+    std::vector<double> syncMs;
+    for (int round = 0; round < 20; ++round) {
+        // The action runs on by itself (its task is dropped); starting it set busyAction and
+        // notified, which scheduled the page's coalesced sync.
+        QCoro::Task<TradeOrder> action = controller.accept(31);
+        Q_UNUSED(action);
+        if (!controller.busyAction()) {
+            std::fprintf(stderr, "the action did not start\n");
+            return 1;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendPostedEvents(page, QEvent::MetaCall); // the coalesced sync
+        layoutAndPaint();
+        syncMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const TradeCard *card = page->tradeCard(31);
+        if (!card || card->disputeButton()->isHidden() || card->disputeButton()->isEnabled()) {
+            std::fprintf(stderr, "the sync did not follow busyAction\n");
+            return 1;
+        }
+        QElapsedTimer wait;
+        wait.start();
+        while (controller.busyAction() && wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        settle();
+    }
+
+    // The idle workbench for 20 s with the real clock and timer.
+    settle();
+    const double cpuBefore = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop idle;
+    QTimer::singleShot(kIdleSeconds * 1000, &idle, &QEventLoop::quit);
+    idle.exec();
+    const double cpu = processCpuSeconds() - cpuBefore;
+    const double wallSeconds = double(wall.nsecsElapsed()) / 1e9;
+
+    const double build = median(buildMs);
+    const double tick = median(tickMs);
+    const double sync = median(syncMs);
+    std::printf("(a) build the page: %.2f ms (median of %zu, %d trades, %d counting down)\n", build,
+                buildMs.size(), kTrades, kCounting);
+    std::printf("(b) one tick: %.3f ms (median of %zu)\n", tick, tickMs.size());
+    std::printf("(c) one sync after a busyAction change: %.3f ms (median of %zu)\n", sync, syncMs.size());
+    std::printf("idle: %.3f s of CPU over %.2f s\n", cpu, wallSeconds);
+    std::printf("RESULT workbench_tick ratio=%.4f target<=0.02\n", tick / build);
+    std::printf("RESULT workbench_busy_sync ratio=%.4f target<=0.05\n", sync / build);
+    std::printf("RESULT workbench_idle_cpu ratio=%.4f target<=0.01\n", cpu / wallSeconds);
+    return 0;
+}
