@@ -2,6 +2,7 @@
 
 #include "core/components/busy_button.h"
 #include "core/components/button_row_layout.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_theme.h"
 
 #include <QAbstractButton>
@@ -45,7 +46,7 @@ AppDialog::AppDialog(int preferredWidth, QWidget *parent)
     setAccessibleDescription(QString());
     const AppTheme &theme = AppTheme::current();
 
-    _title = new QLabel(this);
+    _title = new TextLabel(this);
     _title->setObjectName(QStringLiteral("dialog-title"));
     _title->setWordWrap(true);
     theme.applyTextStyle(_title, TextRole::titleLarge);

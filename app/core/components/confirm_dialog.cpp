@@ -1,6 +1,7 @@
 #include "core/components/confirm_dialog.h"
 
 #include "core/components/busy_button.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_theme.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, const QS
     : AppDialog(width, parent) {
     setObjectName(QStringLiteral("confirm-dialog"));
     setTitle(title);
-    _text = new QLabel(text);
+    _text = new TextLabel(text);
     _text->setObjectName(QStringLiteral("confirm-dialog-text"));
     _text->setWordWrap(true);
     _text->setTextFormat(Qt::PlainText);

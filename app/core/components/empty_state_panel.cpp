@@ -2,6 +2,7 @@
 
 #include "core/components/busy_button.h"
 #include "core/components/icon_view.h"
+#include "core/components/text_label.h"
 #include "core/theme/app_theme.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ EmptyStatePanel::EmptyStatePanel(const QString &icon, const QString &actionIcon,
     layout->setSpacing(12);
     _icon = new IconView(icon, theme.color(ColorRole::mutedText), 44, this);
     layout->addWidget(_icon, 0, Qt::AlignHCenter);
-    _text = new QLabel(this);
+    _text = new TextLabel(this);
     _text->setObjectName(QStringLiteral("empty-state-text"));
     _text->setWordWrap(true);
     _text->setAlignment(Qt::AlignCenter);

@@ -5,9 +5,14 @@
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/text_baseline.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
@@ -42,13 +47,21 @@ void LifecycleBar::sync(const AppStrings &s, const QString &status) {
         return;
     _labels = labels;
     _reached = reached;
-    const QFontMetrics metrics(labelFont());
-    int rowHeight = std::max(circleSize, metrics.height());
-    for (const QString &label : _labels)
-        rowHeight = std::max(
-            rowHeight,
-            metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 10), int(Qt::AlignLeft | Qt::AlignVCenter), label)
-                .height());
+    // The labels sit on the font's centred baseline; the row is tall enough for the glyphs of the
+    // fallback fonts some scripts need (Thai, Devanagari) on that baseline.
+    const QFont font = labelFont();
+    const QFontMetricsF metrics(font);
+    qreal overhang = 0;
+    for (const QString &label : _labels) {
+        QTextLayout layout(label, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        overhang = std::max({overhang, line.ascent() - metrics.ascent(), line.descent() - metrics.descent()});
+    }
+    const int rowHeight =
+        std::max(circleSize, int(std::ceil(metrics.ascent() + metrics.descent() + 2 * overhang)) + 1);
     if (rowHeight != _rowHeight) {
         _rowHeight = rowHeight;
         updateGeometry();
@@ -91,7 +104,7 @@ void LifecycleBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(labelFont());
-    const QFontMetrics metrics(labelFont());
+    const QFontMetricsF metrics(labelFont());
     for (int i = 0; i < _labels.size(); ++i) {
         const Step step = stepAt(i);
         const bool reached = i < _reached;
@@ -105,8 +118,8 @@ void LifecycleBar::paintEvent(QPaintEvent *) {
                 AppIcons::pixmap(QLatin1String(icons::check), Qt::white, glyph, devicePixelRatioF()));
         }
         painter.setPen(reached ? theme.color(ColorRole::text) : theme.color(ColorRole::mutedText));
-        painter.drawText(step.label, int(Qt::AlignLeft | Qt::AlignVCenter),
-                         metrics.elidedText(_labels.at(i), Qt::ElideRight, step.label.width()));
+        drawCentredLine(painter, step.label, Qt::AlignLeft,
+                        metrics.elidedText(_labels.at(i), Qt::ElideRight, step.label.width()));
         QPainterPath track;
         track.addRoundedRect(QRectF(step.bar), barHeight / 2.0, barHeight / 2.0);
         painter.fillPath(track, reached ? reachedColor : open);

@@ -2,6 +2,7 @@
 
 #include "core/components/busy_button.h"
 #include "core/components/icon_view.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/media/bounded_image.h"
 #include "core/theme/app_icons.h"
@@ -28,7 +29,7 @@ PaymentCodeDialog::PaymentCodeDialog(const AppStrings &s, const QByteArray &byte
     _image = new QLabel(body());
     _image->setObjectName(QStringLiteral("payment-code-image"));
     _image->setAlignment(Qt::AlignCenter);
-    _message = new QLabel(body());
+    _message = new TextLabel(body());
     _message->setObjectName(QStringLiteral("payment-code-message"));
     _message->setWordWrap(true);
     _message->setTextFormat(Qt::PlainText);

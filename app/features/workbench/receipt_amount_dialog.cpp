@@ -3,6 +3,7 @@
 #include "core/components/amount_field.h"
 #include "core/components/busy_button.h"
 #include "core/components/form_field.h"
+#include "core/components/text_label.h"
 #include "core/format/money_format.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_theme.h"
@@ -20,7 +21,7 @@ ReceiptAmountDialog::ReceiptAmountDialog(const AppStrings &s, const CheckoutPaym
     setTitle(s.t(QStringLiteral("confirmPaymentReceived")));
     const AppTheme &theme = AppTheme::current();
 
-    auto *description = new QLabel(s.t(QStringLiteral("verifyReceiptAmountDescription")));
+    auto *description = new TextLabel(s.t(QStringLiteral("verifyReceiptAmountDescription")));
     description->setObjectName(QStringLiteral("receipt-amount-description"));
     description->setWordWrap(true);
     description->setTextFormat(Qt::PlainText);

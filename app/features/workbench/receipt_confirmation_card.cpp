@@ -2,6 +2,7 @@
 
 #include "core/components/icon_view.h"
 #include "core/components/tabular_figures.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/format/countdown_format.h"
 #include "core/format/money_format.h"
@@ -72,7 +73,7 @@ ReceiptConfirmationCard::ReceiptConfirmationCard(QWidget *parent)
     _amount = tintedLabel(nullptr, 22, 700, theme.color(ColorRole::text));
     _amount->setObjectName(QStringLiteral("receipt-amount"));
     content->addWidget(_amount);
-    _description = new QLabel;
+    _description = new TextLabel;
     _description->setObjectName(QStringLiteral("receipt-description"));
     _description->setWordWrap(true);
     _description->setTextFormat(Qt::PlainText);

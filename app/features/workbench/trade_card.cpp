@@ -8,6 +8,7 @@
 #include "core/components/icon_tile.h"
 #include "core/components/icon_view.h"
 #include "core/components/selectable_text.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_box.h"
 #include "core/components/tinted_label.h"
 #include "core/format/money_format.h"
@@ -66,7 +67,7 @@ TradeCard::TradeCard(QWidget *parent) : AppPanel(nullptr, cardPadding, QColor(),
     _title->setObjectName(QStringLiteral("trade-title"));
     _title->setTextStyle(TextRole::titleLarge);
     texts->addWidget(_title);
-    _numbers = new QLabel;
+    _numbers = new TextLabel;
     _numbers->setObjectName(QStringLiteral("trade-numbers"));
     _numbers->setTextFormat(Qt::PlainText);
     _numbers->setWordWrap(true);
