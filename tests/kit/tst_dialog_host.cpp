@@ -9,10 +9,12 @@
 #include "core/theme/app_theme.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -332,6 +334,26 @@ private Q_SLOTS:
         settle();
         QCOMPARE(dialog->height(), 260 - 2 * DialogHost::margin);
         QVERIFY(dialog->naturalHeight(dialog->width()) > dialog->height());
+        dialog->reject();
+    }
+
+    // A text that appears in the body (a field's error) makes the card grow to show it, centred
+    // again, instead of hiding it below a scroll.
+    void growingContentIsPlacedAgain() {
+        auto seen = std::make_shared<Seen>();
+        AppDialog *dialog = textDialog();
+        auto *error = new QLabel(QStringLiteral("The amount does not match"));
+        error->hide();
+        dialog->bodyLayout()->addWidget(error);
+        operation(_screen, dialog, seen);
+        settle();
+        const int before = dialog->height();
+        error->show();
+        QTRY_VERIFY(dialog->height() > before);
+        QCOMPARE(dialog->height(), dialog->naturalHeight(dialog->width()));
+        QCOMPARE(dialog->geometry().center().y(), _window->rect().center().y());
+        QVERIFY(dialog->findChild<QScrollArea *>()->viewport()->rect().contains(
+            error->mapTo(dialog->findChild<QScrollArea *>()->viewport(), error->rect().bottomLeft())));
         dialog->reject();
     }
 };

@@ -64,6 +64,7 @@ AppDialog::AppDialog(int preferredWidth, QWidget *parent)
     _bodyLayout->setContentsMargins(0, 0, 0, 0);
     _bodyLayout->setSpacing(14);
     _scroll->setWidget(_body);
+    _body->installEventFilter(this);
 
     _buttonRow = new QWidget(this);
     _buttonRow->setObjectName(QStringLiteral("dialog-buttons"));
@@ -134,6 +135,12 @@ void AppDialog::finish(std::any result, bool announce) {
     // Resumed last: the operation may open the next dialog at once.
     if (std::coroutine_handle<> waiter = std::exchange(_outcome->waiter, {}))
         waiter.resume();
+}
+
+bool AppDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _body && event->type() == QEvent::LayoutRequest)
+        Q_EMIT contentResized();
+    return QWidget::eventFilter(watched, event);
 }
 
 int AppDialog::naturalHeight(int width) const {

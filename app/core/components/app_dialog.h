@@ -102,11 +102,15 @@ public:
 Q_SIGNALS:
     // Emitted once when the dialog ends (before the awaiting operation resumes).
     void finished();
+    // The content changed its size (an error text appeared, a section was shown): the host places
+    // the card again at its new natural height.
+    void contentResized();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void finish(std::any result, bool announce);

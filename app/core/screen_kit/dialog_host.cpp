@@ -65,6 +65,10 @@ void DialogHost::open(AppDialog *dialog, QWidget *screen) {
         dialog->deleteLater();
     });
     connect(dialog, &QObject::destroyed, this, [this, dialog] { remove(dialog, true); });
+    connect(dialog, &AppDialog::contentResized, this, [this, dialog] {
+        if (current() == dialog)
+            place();
+    });
     if (screen) {
         // A widget announces its destruction while its children and guards still stand, so the
         // operation is resumed on the next turn of the event loop, when the screen is gone for
