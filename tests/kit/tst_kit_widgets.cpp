@@ -1,7 +1,8 @@
 // The screen kit's small pieces, driven as a person would: action buttons following the
 // controller's busy state, the lifting card, chips and segments, form fields with their errors,
 // the amount field, switches and tick rows, the loading / empty / content switch, the screen
-// notices and the load after the first frame.
+// notices and the load after the first frame; countdown figures, multi-line fields, selectable
+// links and key-figure tiles.
 
 #include "core/components/amount_field.h"
 #include "core/components/busy_button.h"
@@ -12,8 +13,13 @@
 #include "core/components/empty_state_panel.h"
 #include "core/components/form_field.h"
 #include "core/components/hover_card.h"
+#include "core/components/multi_line_field.h"
 #include "core/components/notice_host.h"
 #include "core/components/segmented_control.h"
+#include "core/components/selectable_text.h"
+#include "core/components/stat_tiles.h"
+#include "core/components/tabular_figures.h"
+#include "core/components/tinted_label.h"
 #include "core/components/toggle_switch.h"
 #include "core/screen_kit/action_state.h"
 #include "core/screen_kit/first_frame.h"
@@ -405,6 +411,71 @@ private Q_SLOTS:
         other.reset();    // gone before the event loop ran it
         QTest::qWait(20);
         QCOMPARE(lateLoads, 0);
+    }
+    // Countdown figures keep their width while the digits change, so the text beside them stays.
+    void tabularFiguresKeepTheirWidth() {
+        TabularFigures figures;
+        figures.setTextFont(themeFont(26, 700));
+        figures.setText(QStringLiteral("11:11"));
+        const int ones = figures.sizeHint().width();
+        figures.setText(QStringLiteral("00:00"));
+        QCOMPARE(figures.sizeHint().width(), ones);
+        figures.setText(QStringLiteral("125:00"));
+        QVERIFY(figures.sizeHint().width() > ones);
+        QCOMPARE(figures.paintedTexts().value(0).text, QStringLiteral("125:00"));
+    }
+
+    // A multi-line field starts at its minimum lines, grows with its text up to its maximum, and
+    // keeps to its length limit when more is pasted (the cursor stays in the text).
+    void multiLineFieldGrowsAndKeepsItsLimit() {
+        MultiLineField field(3, 5);
+        field.resize(300, field.sizeHint().height());
+        QCOMPARE(field.sizeHint().height(), field.heightForLines(3));
+        field.setPlainText(QStringLiteral("1\n2\n3\n4"));
+        QCOMPARE(field.sizeHint().height(), field.heightForLines(4));
+        field.setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
+        QCOMPARE(field.sizeHint().height(), field.heightForLines(5));
+        QCOMPARE(field.maximumHeight(), field.heightForLines(5));
+
+        field.setMaxLength(10);
+        field.clear();
+        field.insertPlainText(QString(25, QLatin1Char('x')));
+        QCOMPARE(field.toPlainText().size(), 10);
+        QVERIFY(field.textCursor().position() <= 10);
+    }
+
+    // A delivered link longer than the line wraps inside the word and can be selected, not edited;
+    // its height follows its lines up to the maximum.
+    void selectableTextWrapsLongLinks() {
+        SelectableText text(3);
+        text.setTextFont(themeFont(14, 600));
+        text.setPlainTextIfChanged(QStringLiteral("https://media.example.com/") +
+                                   QString(80, QLatin1Char('a')));
+        QVERIFY(text.isReadOnly());
+        QVERIFY(text.textInteractionFlags() & Qt::TextSelectableByMouse);
+        const int line = text.heightForWidth(2000);
+        QVERIFY(text.heightForWidth(200) > line);
+        QVERIFY(text.heightForWidth(50) <= 3 * QFontMetrics(text.font()).lineSpacing() + 2);
+    }
+
+    // Key-figure tiles stand three in a row above 650 wide and one per row up to it.
+    void statTilesFollowTheWidth() {
+        StatTiles tiles({{QStringLiteral("a"), QLatin1String(icons::refresh), QColor(0xFF5B5CE2)},
+                         {QStringLiteral("b"), QLatin1String(icons::refresh), QColor(0xFFF79009)},
+                         {QStringLiteral("c"), QLatin1String(icons::refresh), QColor(0xFF17A673)}},
+                        {{651, 3}}, 1);
+        tiles.setTile(1, QStringLiteral("Awaiting review"), QStringLiteral("4"));
+        QCOMPARE(tiles.labelText(1), QStringLiteral("Awaiting review"));
+        QCOMPARE(tiles.valueText(1), QStringLiteral("4"));
+        tiles.resize(651, 200);
+        tiles.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(tiles.columns(), 3);
+        QCOMPARE(tiles.tile(0)->y(), tiles.tile(2)->y());
+        tiles.resize(650, 400);
+        QCoreApplication::processEvents();
+        QCOMPARE(tiles.columns(), 1);
+        QVERIFY(tiles.tile(1)->y() > tiles.tile(0)->y());
     }
 };
 
