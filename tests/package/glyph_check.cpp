@@ -5,13 +5,11 @@
 // Runs inside the freshly installed system, so it checks the fonts the package's dependencies
 // brought. Exits 0 when every text can be drawn, 1 when one cannot, 2 on unreadable input.
 #include "core/theme/app_theme.h"
+#include "support/text/glyph_coverage.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <cstdio>
@@ -38,29 +36,6 @@ bool readTranslations(const QString &path, QStringList &texts) {
     return !xml.hasError();
 }
 
-// The characters of the text that were shaped to the missing-glyph symbol (glyph 0).
-QString undrawable(const QString &text, const QFont &font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
-    layout.endLayout();
-    QString missing;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        if (!run.glyphIndexes().contains(0))
-            continue;
-        // Narrow down to the characters the run's own font lacks.
-        const QRawFont raw = run.rawFont();
-        for (const QChar ch : text) {
-            if (!ch.isSpace() && !ch.isMark() && !raw.supportsCharacter(ch) && !missing.contains(ch))
-                missing.append(ch);
-        }
-        if (missing.isEmpty())
-            missing = QStringLiteral("?");
-    }
-    return missing;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -76,12 +51,12 @@ int main(int argc, char **argv) {
         }
         int catalogueFailures = 0;
         for (const QString &text : texts) {
-            const QString missing = undrawable(text, font);
+            const QStringList missing = test::undrawableCharacters(font, text);
             if (missing.isEmpty())
                 continue;
             ++catalogueFailures;
-            std::printf("%s: no glyph for \"%s\" in \"%s\"\n", qPrintable(QFileInfo(path).fileName()),
-                        qPrintable(missing), qPrintable(text.left(60)));
+            std::printf("%s: no font draws %s in \"%s\"\n", qPrintable(QFileInfo(path).fileName()),
+                        qPrintable(missing.join(QLatin1Char(' '))), qPrintable(text.left(60)));
         }
         std::printf("%s: %lld texts, %d not drawable\n", qPrintable(QFileInfo(path).fileName()),
                     static_cast<long long>(texts.size()), catalogueFailures);

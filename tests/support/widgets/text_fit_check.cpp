@@ -2,6 +2,7 @@
 
 #include "core/components/painted_text.h"
 #include "core/theme/text_baseline.h"
+#include "support/text/glyph_coverage.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabBar>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -168,48 +167,6 @@ QString plainTextOf(const QLabel *label) {
     return document.toPlainText();
 }
 
-// True when a laid-out run of `text` in `font` uses the missing-glyph shape anywhere.
-bool hasMissingGlyph(const QFont &font, const QString &text) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(1e6);
-    }
-    layout.endLayout();
-    for (const QGlyphRun &run : layout.glyphRuns())
-        if (run.glyphIndexes().contains(0u))
-            return true;
-    return false;
-}
-
-// The characters of `text` that no font in `font`'s family list (nor the system's fallbacks) can
-// draw, as "U+0378".
-QStringList undrawable(const QFont &font, QString text) {
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    if (text.trimmed().isEmpty() || !hasMissingGlyph(font, text))
-        return {};
-    QStringList missing;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
-        const QString cluster = text.mid(start, end - start);
-        start = end;
-        if (cluster.trimmed().isEmpty() || !hasMissingGlyph(font, cluster))
-            continue;
-        for (const char32_t code : cluster.toUcs4()) {
-            const QString name = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
-            if (!missing.contains(name))
-                missing.append(name);
-        }
-    }
-    return missing;
-}
-
 class Checker {
 public:
     explicit Checker(const QWidget *root) : _root(root) {}
@@ -263,7 +220,7 @@ private:
     }
 
     void checkGlyphs(const QWidget *widget, const QString &text, const QFont &font) {
-        const QStringList missing = undrawable(font, text);
+        const QStringList missing = undrawableCharacters(font, text);
         if (!missing.isEmpty())
             report(widget, text,
                    QStringLiteral("no font in use can draw %1 (shown as boxes)")
