@@ -1,13 +1,16 @@
 # Where `cmake --install` (and so the packages and the installer) put the program.
 #
-# Linux: a private folder, lib/quorvel, holds the quorvel executable and the embedding library
-# beside it, and the application library in its data/ subfolder, where the host looks for it at
-# start; bin/quorvel is a link to the executable, so the program is on the PATH.
+# Linux: a private folder, lib/quorvel, holds the quorvel executable, the embedding library in its
+# lib/ subfolder (found through the binaries' run paths, out of the system's library search) and
+# the application library in its data/ subfolder, where the host looks for it at start;
+# bin/quorvel is a link to the executable, so the program is on the PATH.
 # Windows: one folder holds quorvel.exe and every DLL, with the application library in data\.
 if(WIN32)
   set(QUORVEL_INSTALL_PROGRAM_DIR ".")
+  set(QUORVEL_INSTALL_LIBRARY_DIR ".")
 else()
   set(QUORVEL_INSTALL_PROGRAM_DIR "lib/quorvel")
+  set(QUORVEL_INSTALL_LIBRARY_DIR "lib/quorvel/lib")
 endif()
 set(QUORVEL_INSTALL_DATA_DIR "${QUORVEL_INSTALL_PROGRAM_DIR}/data")
 

@@ -44,12 +44,50 @@ if(NOT metainfo_text MATCHES "<release version=\"${PROJECT_VERSION}\"")
 endif()
 install(FILES "${metainfo}" DESTINATION share/metainfo COMPONENT ${QUORVEL_CLIENT_COMPONENT})
 
+# Manual pages, and each package's copyright and Debian changelog, compressed as Debian wants them
+# (gzip -9n: best compression, no name or time stamp in the file).
+find_program(QUORVEL_GZIP gzip REQUIRED)
+set(docs_dir "${CMAKE_BINARY_DIR}/packaging/docs")
+file(READ "${packaging_dir}/debian/changelog" changelog_text)
+if(NOT changelog_text MATCHES "^quorvel \\(${PROJECT_VERSION}-1\\)")
+  message(FATAL_ERROR "${packaging_dir}/debian/changelog does not start with an entry for ${PROJECT_VERSION}-1")
+endif()
+configure_file("${packaging_dir}/linux/quorvel.1.in" "${docs_dir}/quorvel.1" @ONLY)
+set(compressed_docs "${docs_dir}/changelog.Debian.gz" "${docs_dir}/quorvel.1.gz")
+add_custom_command(
+  OUTPUT "${docs_dir}/changelog.Debian.gz"
+  COMMAND "${QUORVEL_GZIP}" -9nc "${packaging_dir}/debian/changelog" > "${docs_dir}/changelog.Debian.gz"
+  DEPENDS "${packaging_dir}/debian/changelog")
+add_custom_command(
+  OUTPUT "${docs_dir}/quorvel.1.gz"
+  COMMAND "${QUORVEL_GZIP}" -9nc "${docs_dir}/quorvel.1" > "${docs_dir}/quorvel.1.gz"
+  DEPENDS "${docs_dir}/quorvel.1")
 install(FILES "${packaging_dir}/debian/quorvel.copyright" DESTINATION share/doc/quorvel
         RENAME copyright COMPONENT ${QUORVEL_CLIENT_COMPONENT})
+install(FILES "${docs_dir}/changelog.Debian.gz" DESTINATION share/doc/quorvel COMPONENT ${QUORVEL_CLIENT_COMPONENT})
+install(FILES "${docs_dir}/quorvel.1.gz" DESTINATION share/man/man1 COMPONENT ${QUORVEL_CLIENT_COMPONENT})
 if(TARGET quorvel-devserver)
+  # The devserver's page is made from its own --help when the package is put together, so it lists
+  # the options the devserver has (and the tests' builds never run help2man).
+  find_program(QUORVEL_HELP2MAN help2man)
+  install(CODE "
+if(NOT EXISTS \"${QUORVEL_HELP2MAN}\")
+  message(FATAL_ERROR \"help2man is missing (scripts/install-deps.sh installs it)\")
+endif()
+execute_process(
+  COMMAND \"${QUORVEL_HELP2MAN}\" --no-info --section=1 \"--version-string=${PROJECT_VERSION}\"
+          \"--name=local quorvel marketplace service for development and demos\"
+          --output \"${docs_dir}/quorvel-devserver.1\" \"$<TARGET_FILE:quorvel-devserver>\"
+  COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND \"${QUORVEL_GZIP}\" -9nf \"${docs_dir}/quorvel-devserver.1\" COMMAND_ERROR_IS_FATAL ANY)
+file(INSTALL \"${docs_dir}/quorvel-devserver.1.gz\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/man/man1\")
+" COMPONENT ${QUORVEL_DEVSERVER_COMPONENT})
   install(FILES "${packaging_dir}/debian/quorvel-devserver.copyright" DESTINATION share/doc/quorvel-devserver
           RENAME copyright COMPONENT ${QUORVEL_DEVSERVER_COMPONENT})
+  install(FILES "${docs_dir}/changelog.Debian.gz" DESTINATION share/doc/quorvel-devserver
+          COMPONENT ${QUORVEL_DEVSERVER_COMPONENT})
 endif()
+add_custom_target(quorvel_package_docs ALL DEPENDS ${compressed_docs})
 
 # Debian packages: `cpack --preset release` after building the release preset. The first line
 # of each description is the package's summary; the lines after it become its long description.
@@ -88,11 +126,11 @@ set(CPACK_DEBIAN_CLIENT_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_CLIENT_PACKAGE_RECOMMENDS "gnome-keyring, qt6-translations-l10n")
 set(CPACK_COMPONENT_CLIENT_DESCRIPTION
     "desktop client of the quorvel AI content task marketplace
-Sign in with an e-mail code, claim paid tasks after a deposit check, publish and
-fund tasks, and carry trades through delivery, acceptance, rework or dispute with
-a two-step payment confirmation. Skill store, creator community, message centre
-and profile included. The interface speaks Simplified Chinese, English,
-Vietnamese, Thai, Hindi and Filipino.")
+Sign in with an e-mail code, claim paid tasks after a deposit check, publish
+and fund tasks, and carry trades through delivery, acceptance, rework or
+dispute with a two-step payment confirmation. Skill store, creator community,
+message centre and profile included. The interface speaks Simplified Chinese,
+English, Vietnamese, Thai, Hindi and Filipino.")
 
 set(CPACK_DEBIAN_DEVSERVER_PACKAGE_NAME quorvel-devserver)
 set(CPACK_DEBIAN_DEVSERVER_PACKAGE_SECTION devel)

@@ -32,9 +32,9 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64
   # process tools used by the scripts
   procps psmisc curl
-  # Debian packages (CPack with dpkg-shlibdeps and file) and their test: validators of the desktop
-  # entry and the AppStream data, and a fresh Debian 12 to install them into
-  dpkg-dev file desktop-file-utils appstream debootstrap
+  # Debian packages (CPack with dpkg-shlibdeps and file, manual pages by help2man) and their test:
+  # validators of the desktop entry and the AppStream data, and a fresh Debian 12 to install into
+  dpkg-dev file help2man desktop-file-utils appstream debootstrap
 )
 
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
