@@ -1,8 +1,8 @@
 # Packages of the installed layout (cmake/install_layout.cmake).
-# Linux: two Debian packages made by CPack, "quorvel" (the program with its desktop entry, icons
-# and AppStream data) and "quorvel-devserver". Windows: the runtime the program needs is gathered
-# beside quorvel.exe at install time, and the Inno Setup script turns that folder into the
-# installer (cmake/windows_installer.cmake).
+# Linux: two Debian packages made by CPack, "quorvel" (the program with its desktop entry, icons,
+# AppStream data and manual page) and "quorvel-devserver". Windows: the run-time the program
+# needs is gathered beside quorvel.exe at install time, and the Inno Setup script turns that
+# folder into the installer (cmake/windows_installer.cmake).
 if(WIN32)
   include("${CMAKE_CURRENT_LIST_DIR}/windows_installer.cmake")
   return()
