@@ -122,7 +122,10 @@ bool RealWindow::startDisplayAndService() {
            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
         ++number;
     _display = QStringLiteral(":%1").arg(number);
-    _xvfb.start(QStringLiteral("Xvfb"), {_display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    _xvfb.start(QStringLiteral("Xvfb"),
+                {_display, "-screen", "0",
+                 QStringLiteral("%1x%2x24").arg(_screenSize.width()).arg(_screenSize.height()), "-nolisten",
+                 "tcp"});
     if (!_xvfb.waitForStarted())
         return fail(QStringLiteral("Xvfb did not start"));
     QElapsedTimer timer;
@@ -165,6 +168,10 @@ QProcessEnvironment RealWindow::displayEnvironment() const {
     return environment;
 }
 
+void RealWindow::setQuorvelVariable(const QString &name, const QString &value) {
+    _extraEnvironment.insert(name, value);
+}
+
 bool RealWindow::setStoredLocale(const QString &tag) {
     QFile file(_data.filePath(QStringLiteral("localappdata/quorvel/locale")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -179,7 +186,14 @@ QString RealWindow::storedLocale() const {
 }
 
 bool RealWindow::startQuorvel(const QStringList &arguments) {
-    _quorvel.setProcessEnvironment(displayEnvironment());
+    QProcessEnvironment environment = displayEnvironment();
+    for (const QString &name : _extraEnvironment.keys()) {
+        if (const QString value = _extraEnvironment.value(name); value.isEmpty())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
+    _quorvel.setProcessEnvironment(environment);
     _quorvel.setProcessChannelMode(QProcess::ForwardedChannels);
     _quorvel.start(QStringLiteral(QUORVEL_EXE), arguments);
     if (!_quorvel.waitForStarted())

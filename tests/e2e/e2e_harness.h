@@ -69,6 +69,8 @@ public:
     // Why this machine or build cannot run the test (no display tools, a build whose service is
     // not a local devserver, the port in use), or an empty text.
     QString unavailableReason() const;
+    // The size of the virtual screen Xvfb starts with (1920 x 1080 unless set before the start).
+    void setScreenSize(QSize size) { _screenSize = size; }
     // Starts Xvfb on a free display and the devserver (fixed code, test controls) on the port.
     bool startDisplayAndService();
     // Ends quorvel, the devserver and Xvfb.
@@ -78,8 +80,10 @@ public:
     QUrl serviceBase() const { return _base; }
     // A path inside this run's private data folder (LOCALAPPDATA of quorvel is "localappdata").
     QString dataPath(const QString &relative) const;
-    // The environment quorvel runs with: the display, xcb, LOCALAPPDATA.
+    // The environment of the programs on the display: the display, xcb, LOCALAPPDATA.
     QProcessEnvironment displayEnvironment() const;
+    // A variable quorvel (only) gets from its next start on (an empty value takes it away again).
+    void setQuorvelVariable(const QString &name, const QString &value);
 
     // The language quorvel finds at its next start ("zh", "en", ...), and what it stored.
     bool setStoredLocale(const QString &tag);
@@ -146,6 +150,8 @@ private:
     QUrl _base;
     QTemporaryDir _data;
     QString _display;
+    QSize _screenSize{1920, 1080};
+    QProcessEnvironment _extraEnvironment;
     QProcess _xvfb;
     QProcess _devserver;
     QProcess _quorvel;
