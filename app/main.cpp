@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "core/localization/locale_preference_store.h"
+#include "core/screen_kit/first_frame.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "engine/app_library.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QPainter>
+#include <QPointer>
 
 #include <QCoro/QCoroTask>
 
@@ -59,7 +61,11 @@ void start(AppLaunch *launch) {
         layout->addWidget(root);
     else
         root->setGeometry(view->rect());
-    view->window()->setWindowIcon(productIcon());
+    // Six rendered sizes of the mark are not needed for the first frame: the icon follows it.
+    runAfterFirstFrame(root, [window = QPointer<QWidget>(view->window())] {
+        if (window)
+            window->setWindowIcon(productIcon());
+    });
 }
 
 } // namespace
