@@ -277,7 +277,7 @@ int main(int argc, char **argv) {
     std::printf("peak private: quorvel %.0f kB, floor %.0f kB, ratio %.3f\n", median(privQ), median(privF),
                 privateRatio);
     // Start-up time first, memory (the larger of the two memory ratios) last.
-    std::printf("RESULT startup_time ratio=%.3f target<=1.5\n", timeRatio);
-    std::printf("RESULT startup_memory ratio=%.3f target<=1.6\n", std::max(residentRatio, privateRatio));
+    std::printf("RESULT startup_time ratio=%.3f target<=1.25\n", timeRatio);
+    std::printf("RESULT startup_memory ratio=%.3f target<=1.35\n", std::max(residentRatio, privateRatio));
     return 0;
 }
