@@ -230,7 +230,11 @@ private Q_SLOTS:
                         .arg(row)
                         .arg(section)
                         .arg(QString(opener.key).replace(QRegularExpression("[^A-Za-z0-9#-]+"), "_"));
-                if (!opensSomething(after)) {
+                if (after.value("error").toString().startsWith(QLatin1String("no such control"))) {
+                    // Not shown in this language or at this size (a control the narrow layout
+                    // folds away): nothing to open here.
+                    qInfo("%s: %s is not shown", qPrintable(where), qPrintable(opener.key));
+                } else if (!opensSomething(after)) {
                     problems.append(QStringLiteral("%1: \"%2\" did not open again (%3)")
                                         .arg(where, opener.dialog, after.value("error").toString()));
                 } else {

@@ -310,12 +310,11 @@ private:
                 planted->show();
                 planted->raise();
             }
-            // The window, and a menu or toolkit window opened over it.
+            // The window with its in-window dialogs, and a menu open over it. A window of the
+            // toolkit's own (a file chooser) is left out: its texts are not ours to fit.
             QStringList problems = test::textFitProblems(window());
             if (QWidget *popup = QApplication::activePopupWidget())
                 problems += test::textFitProblems(popup);
-            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != window())
-                problems += test::textFitProblems(modal);
             send(socket, {{"problems", QJsonArray::fromStringList(problems)}});
         } else {
             send(socket, {{"error", "unknown request: " + what}});
