@@ -5,6 +5,7 @@
 
 #include "core/components/app_dialog.h"
 #include "core/components/busy_button.h"
+#include "core/components/toggle_switch.h"
 #include "core/screen_kit/dialog_host.h"
 #include "core/theme/app_theme.h"
 
@@ -149,6 +150,8 @@ private Q_SLOTS:
             << "field" << int(Qt::Key_Return) << false << false << false;
         QTest::newRow("Enter on the focused cancel cancels")
             << "cancel" << int(Qt::Key_Return) << true << true << false;
+        QTest::newRow("Enter on a focused switch confirms")
+            << "switch" << int(Qt::Key_Return) << true << true << true;
         QTest::newRow("Esc cancels") << "field" << int(Qt::Key_Escape) << true << true << false;
         QTest::newRow("Esc with confirm disabled cancels")
             << "field" << int(Qt::Key_Escape) << false << true << false;
@@ -163,17 +166,21 @@ private Q_SLOTS:
         auto seen = std::make_shared<Seen>();
         QLineEdit *field = nullptr;
         AppDialog *dialog = textDialog(false, &field);
+        auto *toggle = new ToggleSwitch;
+        dialog->bodyLayout()->addWidget(toggle);
         operation(_screen, dialog, seen);
         settle();
         dialog->findChild<QPushButton *>(QStringLiteral("dialog-confirm"))->setEnabled(confirmEnabled);
-        QWidget *target = focus == QLatin1String("field")
-                              ? static_cast<QWidget *>(field)
+        QWidget *target = focus == QLatin1String("field") ? static_cast<QWidget *>(field)
+                          : focus == QLatin1String("switch")
+                              ? static_cast<QWidget *>(toggle)
                               : dialog->findChild<QPushButton *>(QStringLiteral("dialog-cancel"));
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
         QTest::keyClick(target, Qt::Key(key));
         QCOMPARE(seen->resumed, ended);
         QCOMPARE(seen->result.has_value(), hasResult);
+        QVERIFY(!toggle->isChecked()); // Enter never flips the switch
         if (!ended)
             dialog->reject();
     }

@@ -360,7 +360,10 @@ private Q_SLOTS:
         const int lineHeight =
             std::max(label.fontMetrics().height(), qRound(style.pixelSize * style.lineHeight));
         QCOMPARE(label.heightForWidth(300), std::max(1, lines) * lineHeight);
-        QVERIFY(label.property("cutByDesign").toBool());
+        const QList<PaintedText> painted = label.paintedTexts();
+        QCOMPARE(painted.size(), lines);
+        for (const PaintedText &line : painted)
+            QVERIFY(line.elidesText && label.rect().contains(line.box));
     }
 
     // A notice shows only while its screen is mounted: hidden or destroyed screens drop it.

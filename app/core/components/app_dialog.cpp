@@ -196,8 +196,9 @@ void AppDialog::keyPressEvent(QKeyEvent *event) {
             event->ignore();
             return;
         }
+        // A focused push button takes Enter; a switch, tick box or chip leaves it to the default.
         auto *focusedButton = qobject_cast<QAbstractButton *>(focused);
-        if (focusedButton && isAncestorOf(focusedButton)) {
+        if (focusedButton && !focusedButton->isCheckable() && isAncestorOf(focusedButton)) {
             if (focusedButton->isEnabled())
                 focusedButton->click();
         } else if (_defaultButton && _defaultButton->isEnabled()) {

@@ -29,7 +29,8 @@ class BusyButton;
 //     if (!confirmed || !self) co_return;                 // dismissed, or the screen went away
 //
 // Keyboard: Esc presses the cancel button (or closes without a result); Enter presses the focused
-// button, else the default button when it is enabled (a multi-line field keeps its Enter); Tab and
+// push button, else the default button when it is enabled (a multi-line field keeps its Enter; a
+// focused switch or tick box leaves Enter to the default button); Tab and
 // Shift+Tab cycle through the card's own controls only.
 //
 // A dialog ends once: accept(value) or reject() (no result). Ending it, or destroying it while it

@@ -82,9 +82,15 @@ void ChipButton::paintEvent(QPaintEvent *) {
     painter.setPen(QPen(border, hasFocus() && !isChecked() ? 1.5 : 1));
     painter.drawPath(path);
     painter.setPen(foreground);
-    painter.setFont(font());
-    painter.drawText(rect().adjusted(horizontalPadding, 0, -horizontalPadding, 0), Qt::AlignCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, width() - 2 * horizontalPadding));
+    const PaintedText label = paintedTexts().first();
+    painter.setFont(label.font);
+    painter.drawText(label.box, label.flags,
+                     fontMetrics().elidedText(label.text, Qt::ElideRight, label.box.width()));
+}
+
+QList<PaintedText> ChipButton::paintedTexts() const {
+    return {{text(), font(), rect().adjusted(horizontalPadding, 0, -horizontalPadding, 0),
+             int(Qt::AlignCenter), false}};
 }
 
 ChoiceChips::ChoiceChips(ChipLook look, Arrangement arrangement, QWidget *parent)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/components/painted_text.h"
+
 class QScrollArea;
 
 namespace quorvel {
@@ -19,7 +21,7 @@ enum class ChipLook {
 
 // One pill-shaped choice: its label in 13-pixel semi-bold type; hover and keyboard focus tint its
 // border. Checkable; the group decides what is selected.
-class ChipButton : public QAbstractButton {
+class ChipButton : public QAbstractButton, public PaintedTextSource {
     Q_OBJECT
 public:
     static constexpr int height = 36;
@@ -32,6 +34,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

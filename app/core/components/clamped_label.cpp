@@ -15,7 +15,6 @@ constexpr qsizetype layoutLimit = 4000;
 
 ClampedLabel::ClampedLabel(int maxLines, QWidget *parent)
     : QWidget(parent), _maxLines(std::max(1, maxLines)) {
-    setProperty("cutByDesign", true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
@@ -90,9 +89,17 @@ const ClampedLabel::Layout &ClampedLabel::layoutFor(int width) const {
             fontMetrics().elidedText(rest.left(1000) + QChar(0x2026), Qt::ElideRight, width);
         _layout.cut = true;
     }
+    _layout.lineHeight = lineHeight();
     for (QString &line : _layout.lines) {
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QChar::LineSeparator))
             line.chop(1);
+        // Characters from a fallback font (Chinese, Thai, Devanagari) may stand taller than the
+        // font's own line.
+        _layout.lineHeight =
+            std::max(_layout.lineHeight,
+                     fontMetrics()
+                         .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignVCenter, line)
+                         .height());
     }
     return _layout;
 }
@@ -115,22 +122,31 @@ QSize ClampedLabel::minimumSizeHint() const {
 }
 
 int ClampedLabel::heightForWidth(int width) const {
-    const qsizetype lines = std::max<qsizetype>(1, layoutFor(width).lines.size());
-    return int(lines) * lineHeight();
+    const Layout &layout = layoutFor(width);
+    const qsizetype lines = std::max<qsizetype>(1, layout.lines.size());
+    return int(lines) * std::max(lineHeight(), layout.lineHeight);
+}
+
+QRect ClampedLabel::lineBox(int index) const {
+    const int height = std::max(lineHeight(), layoutFor(width()).lineHeight);
+    return QRect(0, index * height, width(), height);
+}
+
+QList<PaintedText> ClampedLabel::paintedTexts() const {
+    QList<PaintedText> texts;
+    const Layout &layout = layoutFor(width());
+    for (qsizetype i = 0; i < layout.lines.size(); ++i)
+        texts.append(
+            {layout.lines.at(i), font(), lineBox(int(i)), int(Qt::AlignLeft | Qt::AlignVCenter), true});
+    return texts;
 }
 
 void ClampedLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(_color.isValid() ? _color : AppTheme::current().color(ColorRole::text));
-    const Layout &layout = layoutFor(width());
-    const int height = lineHeight();
-    const int leading = (height - fontMetrics().height()) / 2;
-    int y = 0;
-    for (const QString &line : layout.lines) {
-        painter.drawText(QRect(0, y + leading, width(), fontMetrics().height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += height;
+    for (const PaintedText &line : paintedTexts()) {
+        painter.setFont(line.font);
+        painter.drawText(line.box, line.flags, line.text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/components/painted_text.h"
 #include "core/theme/app_theme.h"
 
 namespace quorvel {
@@ -12,13 +13,13 @@ namespace quorvel {
 // A text of at most `maxLines` lines at any width: it wraps at word boundaries (anywhere inside an
 // over-long word) and the last line that fits ends with an ellipsis when text is left over. Line
 // breaks in the text count as breaks, so a text full of them is cut the same way. The whole text
-// stays available as the tooltip and the accessible name. Meant to be cut: the property
-// "cutByDesign" is true, which the text-fit checks honour.
+// stays available as the tooltip and the accessible name. It reports its lines as painted texts,
+// cut on purpose (painted_text.h).
 //
 //     auto *description = new ClampedLabel(3);
 //     description->setTextStyle(TextRole::bodyMedium);    // the role's font, colour and line height
 //     description->setText(task.description);
-class ClampedLabel : public QWidget {
+class ClampedLabel : public QWidget, public PaintedTextSource {
     Q_OBJECT
 public:
     explicit ClampedLabel(int maxLines = 1, QWidget *parent = nullptr);
@@ -33,6 +34,7 @@ public:
     // The lines as drawn at the current width (tests).
     QStringList shownLines() const;
     bool isCut() const;
+    QList<PaintedText> paintedTexts() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,9 +50,12 @@ private:
         int width = -1;
         QStringList lines;
         bool cut = false;
+        int lineHeight = 0; // the role's line height, or more where a fallback font is taller
     };
     const Layout &layoutFor(int width) const;
     int lineHeight() const;
+    // Where line `index` is drawn.
+    QRect lineBox(int index) const;
 
     QString _text;
     int _maxLines;

@@ -1,5 +1,6 @@
 #include "core/components/segmented_control.h"
 
+#include "core/components/painted_text.h"
 #include "core/components/tinted_label.h"
 #include "core/theme/app_theme.h"
 
@@ -13,7 +14,7 @@ namespace quorvel {
 namespace {
 
 // One part of the control: a rounded face when selected, plain text otherwise.
-class SegmentPart : public QAbstractButton {
+class SegmentPart : public QAbstractButton, public PaintedTextSource {
 public:
     SegmentPart(const QString &value, QWidget *parent) : QAbstractButton(parent) {
         setProperty("segmentValue", value);
@@ -26,6 +27,9 @@ public:
 
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 32, 34}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QList<PaintedText> paintedTexts() const override {
+        return {{text(), font(), rect().adjusted(8, 0, -8, 0), int(Qt::AlignCenter), false}};
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -47,7 +51,8 @@ protected:
             painter.fillPath(path, hover);
         }
         painter.setPen(isChecked() ? theme.color(ColorRole::accent) : theme.color(ColorRole::mutedText));
-        painter.drawText(rect(), Qt::AlignCenter, text());
+        const PaintedText label = paintedTexts().first();
+        painter.drawText(label.box, label.flags, label.text);
     }
 };
 

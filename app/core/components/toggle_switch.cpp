@@ -185,7 +185,12 @@ void CheckRow::paintEvent(QPaintEvent *) {
         painter.drawRoundedRect(box, 5, 5);
     }
     painter.setPen(isEnabled() ? theme.color(ColorRole::text) : theme.color(ColorRole::hint));
-    painter.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
+    const PaintedText label = paintedTexts().first();
+    painter.drawText(label.box, label.flags, label.text);
+}
+
+QList<PaintedText> CheckRow::paintedTexts() const {
+    return {{text(), font(), textRect(width()), int(Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop), false}};
 }
 
 } // namespace quorvel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/components/painted_text.h"
+
 class QLabel;
 class QVariantAnimation;
 
@@ -63,7 +65,7 @@ private:
 };
 
 // A compact tick box with its label; checkable, the whole row is the click target.
-class CheckRow : public QAbstractButton {
+class CheckRow : public QAbstractButton, public PaintedTextSource {
     Q_OBJECT
 public:
     static constexpr int boxSize = 18;
@@ -75,6 +77,7 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
