@@ -160,11 +160,10 @@ void TstStringCatalogue::sourcesAreWellFormed() {
 void TstStringCatalogue::keySets() {
     QFETCH(QString, language);
     const QStringList english = keysOf(table(QStringLiteral("en")));
-    // The catalogue's 268 keys, then the client's own additions: "sessionNotRemembered" (a sign-in
-    // without a keyring), "loadMore" (my tasks past the first page) and "paymentCodeUnavailable"
-    // (a payment code that is no picture).
+    // The catalogue's 268 keys, then the client's own additions.
     const QStringList clientKeys = {QStringLiteral("sessionNotRemembered"), QStringLiteral("loadMore"),
-                                    QStringLiteral("paymentCodeUnavailable")};
+                                    QStringLiteral("paymentCodeUnavailable"), QStringLiteral("clearSearch"),
+                                    QStringLiteral("addTestFunds")};
     QCOMPARE(english.size(), 268 + clientKeys.size());
     for (const QString &key : clientKeys)
         QVERIFY2(english.contains(key), qPrintable(key));

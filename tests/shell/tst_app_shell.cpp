@@ -362,7 +362,7 @@ private Q_SLOTS:
 
     void accountCard() {
         Shell s;
-        AccountCard *card = s.shell->sidebar()->accountCard();
+        SidebarAccountCard *card = s.shell->sidebar()->accountCard();
         QCOMPARE(card->title(), QStringLiteral("账户 #42"));
         QCOMPARE(card->subtitle(), QStringLiteral("BUYER · SELLER"));
         QVERIFY(!card->isSelected());

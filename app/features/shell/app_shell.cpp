@@ -5,6 +5,7 @@
 #include "core/screen_kit/detached_call.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_theme.h"
+#include "features/marketplace/marketplace_page.h"
 #include "features/platform/platform_controller.h"
 #include "features/shell/bottom_navigation.h"
 #include "features/shell/desktop_sidebar.h"
@@ -97,13 +98,15 @@ QWidget *AppShell::_pageFor(int index) {
     // Each section's own screen replaces its header-only page as it is built.
     QWidget *page = nullptr;
     switch (index) {
+    case marketplaceSection:
+        page = new MarketplacePage(_controller);
+        break;
     case workbenchSection:
         page = new WorkbenchPage(_controller);
         break;
     case myTasksSection:
         page = new MyTasksPage(_controller);
         break;
-    case marketplaceSection:
     case skillStoreSection:
     case communitySection:
     case messagesSection:

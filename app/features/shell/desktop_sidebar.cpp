@@ -209,7 +209,7 @@ QString rolesText(const QString &subtitle) {
 }
 } // namespace
 
-AccountCard::AccountCard(QWidget *parent) : QAbstractButton(parent) {
+SidebarAccountCard::SidebarAccountCard(QWidget *parent) : QAbstractButton(parent) {
     setObjectName(QStringLiteral("sidebar-account-card"));
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
@@ -219,7 +219,7 @@ AccountCard::AccountCard(QWidget *parent) : QAbstractButton(parent) {
     setSizePolicy(policy);
 }
 
-void AccountCard::setLines(const QString &title, const QString &subtitle) {
+void SidebarAccountCard::setLines(const QString &title, const QString &subtitle) {
     if (_title == title && _subtitle == subtitle)
         return;
     _title = title;
@@ -229,14 +229,14 @@ void AccountCard::setLines(const QString &title, const QString &subtitle) {
     update();
 }
 
-void AccountCard::setSelected(bool selected) {
+void SidebarAccountCard::setSelected(bool selected) {
     if (_selected == selected)
         return;
     _selected = selected;
     update();
 }
 
-QList<PaintedText> AccountCard::textsFrom(int width, int top) const {
+QList<PaintedText> SidebarAccountCard::textsFrom(int width, int top) const {
     const int textWidth = cardTextWidth(width);
     // The title on one line when it fits, else on as many as it takes.
     const QFont titleFont = themeFont(14, 600);
@@ -262,25 +262,25 @@ QList<PaintedText> AccountCard::textsFrom(int width, int top) const {
     return result;
 }
 
-int AccountCard::textHeight(int width) const {
+int SidebarAccountCard::textHeight(int width) const {
     const QList<PaintedText> lines = textsFrom(width, 0);
     return lines.last().box.bottom() + 1;
 }
 
-int AccountCard::heightForWidth(int width) const {
+int SidebarAccountCard::heightForWidth(int width) const {
     return qMax(cardMinHeight, textHeight(width) + 2 * cardPadding);
 }
 
-QSize AccountCard::sizeHint() const {
+QSize SidebarAccountCard::sizeHint() const {
     const int width = DesktopSidebar::sidebarWidth - 24;
     return {width, heightForWidth(width)};
 }
 
-QList<PaintedText> AccountCard::paintedTexts() const {
+QList<PaintedText> SidebarAccountCard::paintedTexts() const {
     return textsFrom(width(), (height() - textHeight(width())) / 2);
 }
 
-void AccountCard::paintEvent(QPaintEvent *) {
+void SidebarAccountCard::paintEvent(QPaintEvent *) {
     const AppTheme theme = AppTheme::light();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -357,7 +357,7 @@ DesktopSidebar::DesktopSidebar(QWidget *parent) : QWidget(parent) {
     layout->addSpacing(6);
     layout->addWidget(_items[messagesSection]);
     layout->addSpacing(10);
-    _account = new AccountCard(this);
+    _account = new SidebarAccountCard(this);
     connect(_account, &QAbstractButton::clicked, this, [this] { Q_EMIT sectionSelected(profileSection); });
     layout->addWidget(_account);
 }

@@ -67,10 +67,10 @@ private:
 // The member's card at the foot of the sidebar: a monogram, "Account #<id>" and the roles, which
 // wrap onto further lines (the card grows) rather than being cut. Highlighted while the profile
 // section is selected; pressing it selects the profile.
-class AccountCard : public QAbstractButton, public PaintedTextSource {
+class SidebarAccountCard : public QAbstractButton, public PaintedTextSource {
     Q_OBJECT
 public:
-    explicit AccountCard(QWidget *parent = nullptr);
+    explicit SidebarAccountCard(QWidget *parent = nullptr);
 
     void setLines(const QString &title, const QString &subtitle);
     QString title() const { return _title; }
@@ -110,7 +110,7 @@ public:
     QLabel *heading() const { return _heading; }
     QList<SidebarItem *> items() const { return _items; }
     SidebarItem *messagesItem() const { return _items.value(5); }
-    AccountCard *accountCard() const { return _account; }
+    SidebarAccountCard *accountCard() const { return _account; }
 
     // The account card's two lines for an account (or none).
     static QString accountTitle(const AppStrings &strings, const std::optional<AccountInfo> &account);
@@ -125,7 +125,7 @@ protected:
 private:
     QLabel *_heading;
     QList<SidebarItem *> _items;
-    AccountCard *_account;
+    SidebarAccountCard *_account;
 };
 
 } // namespace quorvel

@@ -1087,5 +1087,13 @@
         <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
         <translation>The payment code cannot be shown: it is not a valid image, or the image is too large.</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message id="addTestFunds">
+        <source>Add test funds</source>
+        <translation>Add test funds</translation>
+    </message>
 </context>
 </TS>

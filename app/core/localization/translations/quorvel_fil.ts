@@ -1087,5 +1087,13 @@
         <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
         <translation>Hindi maipakita ang payment code: hindi ito wastong larawan, o masyadong malaki ang larawan.</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>I-clear ang paghahanap</translation>
+    </message>
+    <message id="addTestFunds">
+        <source>Add test funds</source>
+        <translation>Magdagdag ng pansubok na pondo</translation>
+    </message>
 </context>
 </TS>

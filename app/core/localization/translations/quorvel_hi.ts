@@ -1087,5 +1087,13 @@
         <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
         <translation>भुगतान कोड नहीं दिखाया जा सकता: यह मान्य छवि नहीं है, या छवि बहुत बड़ी है।</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>खोज साफ़ करें</translation>
+    </message>
+    <message id="addTestFunds">
+        <source>Add test funds</source>
+        <translation>परीक्षण राशि जोड़ें</translation>
+    </message>
 </context>
 </TS>

@@ -1087,5 +1087,13 @@
         <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
         <translation>ไม่สามารถแสดงรหัสชำระเงินได้ เนื่องจากไม่ใช่รูปภาพที่ถูกต้องหรือรูปภาพมีขนาดใหญ่เกินไป</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>ล้างการค้นหา</translation>
+    </message>
+    <message id="addTestFunds">
+        <source>Add test funds</source>
+        <translation>เติมเงินทดสอบ</translation>
+    </message>
 </context>
 </TS>

@@ -1087,5 +1087,13 @@
         <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
         <translation>Không thể hiển thị mã thanh toán: nội dung nhận được không phải hình ảnh hợp lệ hoặc hình ảnh quá lớn.</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Xóa tìm kiếm</translation>
+    </message>
+    <message id="addTestFunds">
+        <source>Add test funds</source>
+        <translation>Nạp tiền thử nghiệm</translation>
+    </message>
 </context>
 </TS>

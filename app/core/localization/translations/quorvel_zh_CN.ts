@@ -1087,5 +1087,13 @@
         <source>The payment code cannot be shown: it is not a valid image, or the image is too large.</source>
         <translation>无法显示收款码：收到的内容不是有效图片，或图片过大。</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message id="addTestFunds">
+        <source>Add test funds</source>
+        <translation>充值测试资金</translation>
+    </message>
 </context>
 </TS>

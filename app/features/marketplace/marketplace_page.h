@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/screen_kit/coalesced_call.h"
+#include "core/screen_kit/keyed_list.h"
+#include "data/models/trade_models.h"
+#include "features/platform/lifetime.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <memory>
+
+class QScrollArea;
+
+namespace quorvel {
+
+class AutoClaimPanel;
+class BusyButton;
+class ChoiceChips;
+class ContentSwitch;
+class EmptyStatePanel;
+class MarketplaceSide;
+class MetricsGrid;
+class PageHeader;
+class PlatformController;
+class PullToRefresh;
+class SearchBar;
+class SectionHeading;
+class SplitLayout;
+class TaskCard;
+
+// The member's start page: the header with the new-task button, the four key figures, the
+// automatic-claiming panel, the search with its refresh button, the category chips, the open tasks
+// of the pool (filtered as the member types) and the side column with the active trade, the
+// wallet and the account. It shows what the controller holds (loaded at sign-in) and reloads only
+// through refresh (its buttons, pull-to-refresh, F5) and the actions. It keeps only the search
+// text and the selected category.
+//
+// From 1060 wide (the area of list and side column) the side column (310) stands beside the list,
+// 20 apart; narrower, under it, 12 apart. The column is at most 1500 wide, centred.
+class MarketplacePage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int maxContentWidth = 1500;
+    static constexpr int sideBySideWidth = 1060;
+
+    // `offerTestFunds`: the wallet offers the test-funds credit (development builds).
+    explicit MarketplacePage(PlatformController *controller, QWidget *parent = nullptr);
+    MarketplacePage(PlatformController *controller, bool offerTestFunds, QWidget *parent = nullptr);
+    ~MarketplacePage() override;
+
+    // Screen operations.
+    QCoro::Task<void> _refresh();
+    QCoro::Task<void> _claim(TaskItem task);
+    QCoro::Task<void> _configureAutoClaim();
+    QCoro::Task<void> _createTask();
+    QCoro::Task<void> _creditDemo();
+    // Notices, shown only while the screen is mounted.
+    void _showSuccess(const QString &text);
+    void _showError(std::exception_ptr error);
+
+    // Brings every part in step with the controller (runs once per event-loop turn after changes).
+    void sync();
+
+    QString searchText() const;
+    QString selectedCategory() const { return _category; }
+    PageHeader *header() const { return _header; }
+    BusyButton *newTaskButton() const { return _newTask; }
+    MetricsGrid *metrics() const { return _metrics; }
+    AutoClaimPanel *autoClaimPanel() const { return _autoClaim; }
+    SearchBar *searchBar() const { return _search; }
+    ChoiceChips *categoryChips() const { return _chips; }
+    SectionHeading *taskHeading() const { return _heading; }
+    EmptyStatePanel *emptyTasks() const { return _empty; }
+    MarketplaceSide *side() const { return _side; }
+    QScrollArea *scrollArea() const { return _scroll; }
+    PullToRefresh *pullToRefresh() const { return _pull; }
+    // The task cards shown (in order), and one by task id.
+    QList<TaskCard *> visibleTaskCards() const;
+    TaskCard *taskCard(qint64 taskId) const;
+    bool sideBesideList() const;
+
+private:
+    void syncTasks();
+    void startDetached(QCoro::Task<void> task);
+
+    // Ended first thing in the destructor: an operation resumed while the page goes away (a
+    // dialog closing with it, a late reply) sees it gone even where a QPointer would not yet.
+    Lifetime _lifetime;
+    QPointer<PlatformController> _controller;
+    QString _category;
+    bool _claimFlowOpen = false;
+
+    QScrollArea *_scroll;
+    PullToRefresh *_pull;
+    PageHeader *_header;
+    BusyButton *_newTask;
+    MetricsGrid *_metrics;
+    AutoClaimPanel *_autoClaim;
+    SearchBar *_search;
+    ChoiceChips *_chips;
+    SplitLayout *_area;
+    SectionHeading *_heading;
+    ContentSwitch *_listSwitch;
+    EmptyStatePanel *_empty;
+    MarketplaceSide *_side;
+    std::unique_ptr<KeyedList<TaskItem, TaskCard>> _cards;
+    CoalescedCall _sync{this, [this] { sync(); }};
+};
+
+} // namespace quorvel
