@@ -27,7 +27,7 @@ void ClampedLabel::setTextStyle(TextRole role, const QColor &color) {
     setFont(theme.font(role));
     _lineHeight = style.lineHeight;
     setColor(color.isValid() ? color : theme.color(style.color));
-    _layout = Layout();
+    forgetLayouts();
     updateGeometry();
 }
 
@@ -42,7 +42,7 @@ void ClampedLabel::setText(const QString &text) {
     if (text == _text)
         return;
     _text = text;
-    _layout = Layout();
+    forgetLayouts();
     setToolTip(text.size() > 600 ? text.left(600) + QChar(0x2026) : text);
     setAccessibleName(text.left(600));
     updateGeometry();
@@ -55,12 +55,15 @@ int ClampedLabel::lineHeight() const {
 }
 
 const ClampedLabel::Layout &ClampedLabel::layoutFor(int width) const {
-    if (_layout.width == width)
-        return _layout;
-    _layout = Layout();
-    _layout.width = width;
+    for (const Layout &cached : _layouts)
+        if (cached.width == width)
+            return cached;
+    Layout &entry = _layouts[_nextSlot];
+    _nextSlot = (_nextSlot + 1) % cachedWidths;
+    entry = Layout();
+    entry.width = width;
     if (_text.isEmpty() || width <= 0)
-        return _layout;
+        return entry;
     const QString source = _text.left(layoutLimit);
     QString shown = source;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -70,38 +73,42 @@ const ClampedLabel::Layout &ClampedLabel::layoutFor(int width) const {
     layout.setTextOption(option);
     layout.beginLayout();
     int start = 0;
-    while (_layout.lines.size() < _maxLines) {
+    while (entry.lines.size() < _maxLines) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
         start = line.textStart();
-        _layout.lines.append(source.mid(line.textStart(), line.textLength()));
+        entry.lines.append(source.mid(line.textStart(), line.textLength()));
     }
     const bool more = layout.createLine().isValid() || source.size() < _text.size();
     layout.endLayout();
-    if (_layout.lines.isEmpty())
-        return _layout;
+    if (entry.lines.isEmpty())
+        return entry;
     if (more) {
         // The last line takes the rest of the text, elided to the width.
         const QString rest = source.mid(start).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        _layout.lines.last() =
-            fontMetrics().elidedText(rest.left(1000) + QChar(0x2026), Qt::ElideRight, width);
-        _layout.cut = true;
+        entry.lines.last() = fontMetrics().elidedText(rest.left(1000) + QChar(0x2026), Qt::ElideRight, width);
+        entry.cut = true;
     }
-    _layout.lineHeight = lineHeight();
-    for (QString &line : _layout.lines) {
+    entry.lineHeight = lineHeight();
+    for (QString &line : entry.lines) {
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QChar::LineSeparator))
             line.chop(1);
         // Characters from a fallback font (Chinese, Thai, Devanagari) may stand taller than the
         // font's own line.
-        _layout.lineHeight =
-            std::max(_layout.lineHeight,
+        entry.lineHeight =
+            std::max(entry.lineHeight,
                      fontMetrics()
                          .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignVCenter, line)
                          .height());
     }
-    return _layout;
+    return entry;
+}
+
+void ClampedLabel::forgetLayouts() {
+    for (Layout &cached : _layouts)
+        cached = Layout();
 }
 
 QStringList ClampedLabel::shownLines() const {
@@ -152,7 +159,7 @@ void ClampedLabel::paintEvent(QPaintEvent *) {
 
 void ClampedLabel::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        _layout = Layout();
+        forgetLayouts();
         updateGeometry();
     }
     QWidget::changeEvent(event);

@@ -53,6 +53,7 @@ private:
         int lineHeight = 0; // the role's line height, or more where a fallback font is taller
     };
     const Layout &layoutFor(int width) const;
+    void forgetLayouts();
     int lineHeight() const;
     // Where line `index` is drawn.
     QRect lineBox(int index) const;
@@ -61,7 +62,10 @@ private:
     int _maxLines;
     QColor _color;
     qreal _lineHeight = 0;
-    mutable Layout _layout;
+    // Layouts run ask for a few widths in turn (minimum, hint, actual): each keeps its lines.
+    static constexpr int cachedWidths = 4;
+    mutable Layout _layouts[cachedWidths];
+    mutable int _nextSlot = 0;
 };
 
 } // namespace quorvel

@@ -95,6 +95,11 @@ bool HoverCard::event(QEvent *event) {
         if (_parent)
             _parent->update(_lastShadow);
         break;
+    case QEvent::LayoutRequest:
+        // The content (placed by hand, not by a layout of the card's own) asks for another size:
+        // the card's size hints follow it.
+        updateGeometry();
+        break;
     default:
         break;
     }
