@@ -1,11 +1,11 @@
 #include "features/shell/desktop_sidebar.h"
 
-#include "core/theme/text_baseline.h"
 #include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/text_baseline.h"
 #include "data/models/platform_models.h"
 #include "features/shell/navigation_items.h"
 
