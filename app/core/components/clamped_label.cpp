@@ -1,8 +1,13 @@
 #include "core/components/clamped_label.h"
 
+#include "core/theme/text_baseline.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
@@ -97,11 +102,7 @@ const ClampedLabel::Layout &ClampedLabel::layoutFor(int width) const {
             line.chop(1);
         // Characters from a fallback font (Chinese, Thai, Devanagari) may stand taller than the
         // font's own line.
-        entry.lineHeight =
-            std::max(entry.lineHeight,
-                     fontMetrics()
-                         .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignVCenter, line)
-                         .height());
+        entry.lineHeight = std::max(entry.lineHeight, int(std::ceil(centredLineHeight(font(), line))));
     }
     return entry;
 }
@@ -153,7 +154,7 @@ void ClampedLabel::paintEvent(QPaintEvent *) {
     painter.setPen(_color.isValid() ? _color : AppTheme::current().color(ColorRole::text));
     for (const PaintedText &line : paintedTexts()) {
         painter.setFont(line.font);
-        painter.drawText(line.box, line.flags, line.text);
+        drawCentredLine(painter, line.box, Qt::Alignment(line.flags) & Qt::AlignHorizontal_Mask, line.text);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/components/form_field.h"
 
+#include "core/components/text_label.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_theme.h"
 
@@ -9,7 +10,7 @@
 namespace quorvel {
 
 FormField::FormField(QWidget *control, QWidget *parent)
-    : QWidget(parent), _control(control), _label(new QLabel(this)), _error(new QLabel(this)) {
+    : QWidget(parent), _control(control), _label(new TextLabel(this)), _error(new TextLabel(this)) {
     const AppTheme &theme = AppTheme::current();
     theme.applyTextStyle(_label, TextRole::labelLarge);
     _label->setWordWrap(true);

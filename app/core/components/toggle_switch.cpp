@@ -1,5 +1,6 @@
 #include "core/components/toggle_switch.h"
 
+#include "core/components/text_label.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -85,7 +86,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *) {
 }
 
 SwitchRow::SwitchRow(QWidget *parent)
-    : QWidget(parent), _title(new QLabel(this)), _subtitle(new QLabel(this)),
+    : QWidget(parent), _title(new TextLabel(this)), _subtitle(new TextLabel(this)),
       _switch(new ToggleSwitch(this)) {
     const AppTheme &theme = AppTheme::current();
     theme.applyTextStyle(_title, TextRole::titleMedium);

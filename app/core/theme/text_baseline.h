@@ -16,6 +16,11 @@ namespace quorvel {
 // The baseline that centres one line of `font` in `box`.
 qreal centredBaseline(const QFont &font, const QRectF &box);
 
+// The height one line of `text` in `font` needs when it sits on the centred baseline: the font's
+// ascent and descent, plus equal room above and below for glyphs of fallback fonts that reach past
+// them (so the baseline stays where the font's own metrics put it).
+qreal centredLineHeight(const QFont &font, const QString &text);
+
 // Draws `text` on one line in the painter's font and pen: aligned horizontally in `box` by
 // `alignment`, vertically on the centred baseline.
 void drawCentredLine(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text);

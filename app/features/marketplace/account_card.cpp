@@ -2,6 +2,7 @@
 
 #include "core/components/app_badge.h"
 #include "core/components/section_heading.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/label_text.h"
@@ -28,7 +29,7 @@ AccountCard::AccountCard(QWidget *parent) : AppPanel(nullptr, 20, QColor(), pare
     _number->setTextFormat(Qt::PlainText);
     _number->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(_number);
-    _roles = new QLabel;
+    _roles = new TextLabel;
     _roles->setObjectName(QStringLiteral("account-roles"));
     _roles->setWordWrap(true);
     _roles->setTextFormat(Qt::PlainText);

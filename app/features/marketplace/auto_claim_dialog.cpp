@@ -5,6 +5,7 @@
 #include "core/components/form_field.h"
 #include "core/components/notice_host.h"
 #include "core/components/split_layout.h"
+#include "core/components/text_label.h"
 #include "core/components/toggle_switch.h"
 #include "core/format/status_format.h"
 #include "core/localization/app_strings.h"
@@ -57,7 +58,7 @@ AutoClaimDialog::AutoClaimDialog(const AppStrings &s, const std::optional<AutoCl
     connect(_enabledRow->toggle(), &QAbstractButton::toggled, this, [this](bool on) { _enabled = on; });
     bodyLayout()->addWidget(_enabledRow);
 
-    auto *typesLabel = new QLabel(s.t(QStringLiteral("autoClaimTaskTypes")));
+    auto *typesLabel = new TextLabel(s.t(QStringLiteral("autoClaimTaskTypes")));
     typesLabel->setWordWrap(true);
     theme.applyTextStyle(typesLabel, TextRole::labelLarge);
     auto *types = new QWidget;

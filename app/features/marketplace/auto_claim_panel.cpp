@@ -5,6 +5,7 @@
 #include "core/components/busy_button.h"
 #include "core/components/icon_view.h"
 #include "core/components/split_layout.h"
+#include "core/components/text_label.h"
 #include "core/format/money_format.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/label_text.h"
@@ -64,11 +65,11 @@ AutoClaimPanel::AutoClaimPanel(QWidget *parent) : QWidget(parent) {
     titleRow->addWidget(_badge);
     titleRow->addStretch(1);
     column->addLayout(titleRow);
-    _description = new QLabel;
+    _description = new TextLabel;
     _description->setWordWrap(true);
     theme.applyTextStyle(_description, TextRole::bodyMedium);
     column->addWidget(_description);
-    _deposit = new QLabel;
+    _deposit = new TextLabel;
     _deposit->setObjectName(QStringLiteral("auto-claim-deposit"));
     _deposit->setWordWrap(true);
     _deposit->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "features/marketplace/claim_dialog.h"
 
 #include "core/components/busy_button.h"
+#include "core/components/text_label.h"
 #include "core/format/money_format.h"
 #include "core/format/rate_format.h"
 #include "core/localization/app_strings.h"
@@ -31,7 +32,7 @@ protected:
 };
 
 QLabel *warning(const QString &text, const char *name) {
-    auto *label = new QLabel(text);
+    auto *label = new TextLabel(text);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     AppTheme::current().applyTextStyle(label, TextRole::labelLarge, QStringLiteral("error"));
@@ -52,7 +53,7 @@ ClaimDialog::ClaimDialog(const AppStrings &s, const ClaimRequirement &requiremen
     setDismissibleByTappingOutside(true);
     const AppTheme &theme = AppTheme::current();
 
-    auto *notice = new QLabel(s.t(QStringLiteral("claimDepositNotice")));
+    auto *notice = new TextLabel(s.t(QStringLiteral("claimDepositNotice")));
     notice->setWordWrap(true);
     theme.applyTextStyle(notice, TextRole::bodyMedium);
     bodyLayout()->addWidget(notice);
@@ -69,7 +70,7 @@ ClaimDialog::ClaimDialog(const AppStrings &s, const ClaimRequirement &requiremen
     const qint64 amounts[] = {requirement.taskAmountMinor, requirement.depositAmountMinor,
                               requirement.availableBalanceMinor};
     for (int row = 0; row < 3; ++row) {
-        auto *label = new QLabel(labels[row]);
+        auto *label = new TextLabel(labels[row]);
         label->setWordWrap(true);
         theme.applyTextStyle(label, TextRole::bodyMedium);
         auto *value = new QLabel(formatMoney(amounts[row], requirement.currency));
@@ -84,7 +85,7 @@ ClaimDialog::ClaimDialog(const AppStrings &s, const ClaimRequirement &requiremen
     }
     bodyLayout()->addWidget(box);
 
-    auto *direct = new QLabel(s.t(QStringLiteral("directPaymentNotice")));
+    auto *direct = new TextLabel(s.t(QStringLiteral("directPaymentNotice")));
     direct->setWordWrap(true);
     theme.applyTextStyle(direct, TextRole::bodySmall);
     bodyLayout()->addWidget(direct);

@@ -1093,7 +1093,7 @@
     </message>
     <message id="addTestFunds">
         <source>Add test funds</source>
-        <translation>Magdagdag ng pansubok na pondo</translation>
+        <translation>Pondong pansubok</translation>
     </message>
 </context>
 </TS>
