@@ -268,7 +268,7 @@ void FakeHttpServer::respond(QTcpSocket *socket, const RecordedRequest &request)
         "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
-    if (!hasHeaderNamed(response.headers, "content-length"))
+    if (response.sendContentLength && !hasHeaderNamed(response.headers, "content-length"))
         head += "Content-Length: " + QByteArray::number(contentLength) + "\r\n";
     if (!hasHeaderNamed(response.headers, "connection"))
         head += "Connection: close\r\n";

@@ -28,6 +28,8 @@ struct FakeResponse {
     bool resetMidBody =
         false; // write the head and the first chunk (or half the body), then reset the connection
     bool neverRespond = false; // keep the connection open and never answer
+    // When false, no Content-Length is sent: the body ends where the server closes the connection.
+    bool sendContentLength = true;
 
     // A JSON answer with "Content-Type: application/json".
     static FakeResponse json(int status, const QByteArray &body,

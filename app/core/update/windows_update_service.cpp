@@ -1,0 +1,521 @@
+#include "core/update/windows_update_service.h"
+
+#include "core/update/file_sha256.h"
+#include "core/update/update_response.h"
+#include "core/update/update_settings.h"
+#include "core/update/update_version.h"
+#include "core/update/windows_update_exception.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <nlohmann/json.hpp>
+#include <QCoro/QCoroTimer>
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quorvel {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString manifestPath = QStringLiteral("/downloads/windows-update.json");
+constexpr qsizetype maxNoteLength = 600;
+
+[[noreturn]] void fail(const char *code) {
+    throw WindowsUpdateException(QString::fromLatin1(code));
+}
+
+std::filesystem::path fsPath(const QString &path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+enum class PathKind { missing, regularFile, other };
+
+// What is at `path` itself, without following a symbolic link.
+PathKind pathKind(const QString &path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(fsPath(path), error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return PathKind::missing;
+    if (error)
+        return PathKind::other;
+    return status.type() == std::filesystem::file_type::regular ? PathKind::regularFile : PathKind::other;
+}
+
+// The last segment of a URL's path ("quorvel-windows-x64-1.6.0.exe").
+QString lastSegment(const QUrl &url) {
+    const QString path = url.path(QUrl::FullyDecoded);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool isStrictUtf8(const QByteArray &bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+bool isAllowedHost(const QStringList &allowed, const QUrl &uri) {
+    return allowed.contains(uri.host().toLower());
+}
+
+// No port in the URL; 443 written out is the scheme's default and counts as none.
+bool hasNoPort(const QUrl &uri) {
+    return uri.port() == -1 || uri.port() == 443;
+}
+
+bool hasNoUserInfo(const QUrl &uri) {
+    return uri.userInfo().isEmpty() && !uri.authority(QUrl::FullyEncoded).contains(QLatin1Char('@'));
+}
+
+// A JSON integer as a signed 64-bit number; nothing for any other value or one beyond 64 bits.
+std::optional<qint64> integerOf(const Json &value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > std::uint64_t(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return qint64(number);
+    }
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
+QString textOf(const Json &value) {
+    return QString::fromStdString(value.get_ref<const std::string &>());
+}
+
+const Json *member(const Json &object, const char *key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool isText(const Json *value) {
+    return value && value->is_string();
+}
+
+bool isObject(const Json *value) {
+    return value && value->is_object();
+}
+
+bool isIsoDateTime(const QString &text) {
+    return QDateTime::fromString(text, Qt::ISODateWithMs).isValid() ||
+           QDateTime::fromString(text, Qt::ISODate).isValid();
+}
+
+// The partial download: created only where nothing is (so a planted link or folder is never
+// written through), and deleted again unless the caller keeps it.
+class PartialFile {
+public:
+    explicit PartialFile(const QString &path) : _file(path) {}
+    ~PartialFile() { discard(); }
+    PartialFile(const PartialFile &) = delete;
+    PartialFile &operator=(const PartialFile &) = delete;
+
+    void open() {
+        if (!_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            fail(update_codes::downloadFailed);
+        _created = true;
+    }
+
+    void append(const QByteArray &bytes) {
+        if (_file.write(bytes) != bytes.size())
+            fail(update_codes::downloadFailed);
+    }
+
+    void finish() {
+        const bool flushed = _file.flush();
+        _file.close();
+        if (!flushed || _file.error() != QFileDevice::NoError)
+            fail(update_codes::downloadFailed);
+    }
+
+    // The file has been renamed into place: nothing left to delete.
+    void release() { _kept = true; }
+
+    void discard() {
+        if (_file.isOpen())
+            _file.close();
+        if (_created && !_kept && pathKind(_file.fileName()) == PathKind::regularFile)
+            QFile::remove(_file.fileName());
+        _created = false;
+    }
+
+private:
+    QFile _file;
+    bool _created = false;
+    bool _kept = false;
+};
+
+// Puts the verified file in place of the final name. A symbolic link or folder planted there is
+// refused rather than replaced or followed.
+void moveIntoPlace(const QString &partial, const QString &final) {
+    const PathKind existing = pathKind(final);
+    if (existing == PathKind::other)
+        fail(update_codes::downloadFailed);
+#ifdef Q_OS_WIN
+    if (existing == PathKind::regularFile && !QFile::remove(final))
+        fail(update_codes::downloadFailed);
+    if (!QFile::rename(partial, final))
+        fail(update_codes::downloadFailed);
+#else
+    // rename() replaces an earlier file in one step, so the old complete file stays until the new
+    // verified one takes its place.
+    std::error_code error;
+    std::filesystem::rename(fsPath(partial), fsPath(final), error);
+    if (error)
+        fail(update_codes::downloadFailed);
+#endif
+}
+
+} // namespace
+
+const QString WindowsUpdateService::folderName = QStringLiteral("quorvel-update");
+
+WindowsUpdateService::WindowsUpdateService(QUrl manifestUri, QStringList allowedUpdateHosts,
+                                           std::unique_ptr<UpdateHttpClient> httpClient, QObject *parent)
+    : QObject(parent), _manifestUri(std::move(manifestUri)),
+      _httpClient(httpClient ? std::move(httpClient) : std::make_unique<UpdateHttpClient>()) {
+    for (const QString &host : allowedUpdateHosts)
+        _allowedUpdateHosts.append(host.toLower());
+}
+
+WindowsUpdateService::~WindowsUpdateService() = default;
+
+std::unique_ptr<WindowsUpdateService> WindowsUpdateService::fromBuildSettings() {
+    UpdateSettings settings = UpdateSettings::fromBuild();
+    return std::make_unique<WindowsUpdateService>(settings.manifestUri, settings.allowedUpdateHosts,
+                                                  std::make_unique<UpdateHttpClient>(settings.route));
+}
+
+QStringList WindowsUpdateService::installerArguments() {
+    return {QStringLiteral("/VERYSILENT"), QStringLiteral("/SUPPRESSMSGBOXES"), QStringLiteral("/NORESTART"),
+            QStringLiteral("/CLOSEAPPLICATIONS"), QStringLiteral("/AUTOUPDATE=1")};
+}
+
+void WindowsUpdateService::setTemporaryDirectoryProvider(TemporaryDirectoryProvider provider) {
+    _temporaryDirectory = std::move(provider);
+}
+
+void WindowsUpdateService::setInstallerLauncher(InstallerLauncher launcher) {
+    _launchInstaller = std::move(launcher);
+}
+
+void WindowsUpdateService::setProcessExit(ProcessExit exit) {
+    _exitProcess = std::move(exit);
+}
+
+void WindowsUpdateService::close() {
+    _httpClient->close();
+}
+
+QString WindowsUpdateService::_defaultTempDirectory() {
+#ifdef Q_OS_WIN
+    return QDir::tempPath();
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+#endif
+}
+
+bool WindowsUpdateService::_defaultInstallerLauncher(const QString &program, const QStringList &arguments) {
+    return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
+}
+
+// --- URL rules ---------------------------------------------------------------
+
+void WindowsUpdateService::_validateManifestUri(const QUrl &uri) const {
+    const bool valid = uri.isValid() && uri.scheme() == QLatin1String("https") &&
+                       isAllowedHost(_allowedUpdateHosts, uri) && hasNoPort(uri) && hasNoUserInfo(uri) &&
+                       !uri.hasQuery() && !uri.hasFragment() && uri.path(QUrl::FullyEncoded) == manifestPath;
+    if (!valid)
+        fail(update_codes::invalidManifestUrl);
+}
+
+void WindowsUpdateService::_validateInstallerUri(const QUrl &uri, const QString &version,
+                                                 qint64 buildNumber) const {
+    const QString path = QStringLiteral("/downloads/quorvel-windows-x64-") + version + QStringLiteral(".exe");
+    bool valid = uri.isValid() && uri.scheme() == QLatin1String("https") &&
+                 isAllowedHost(_allowedUpdateHosts, uri) && hasNoPort(uri) && hasNoUserInfo(uri) &&
+                 !uri.hasFragment() && UpdateVersion::matches(version) &&
+                 uri.path(QUrl::FullyEncoded) == path;
+    if (valid) {
+        const QList<std::pair<QString, QString>> items =
+            QUrlQuery(uri.query(QUrl::FullyEncoded)).queryItems(QUrl::FullyDecoded);
+        valid = items.size() == 1 && items.first().first == QLatin1String("build") &&
+                items.first().second == QString::number(buildNumber);
+    }
+    if (!valid)
+        fail(update_codes::invalidInstallerUrl);
+}
+
+// --- Manifest ----------------------------------------------------------------
+
+WindowsUpdateRelease WindowsUpdateService::_parseManifest(const Json &manifest) const {
+    if (!manifest.is_object())
+        fail(update_codes::invalidManifest);
+    const Json *schemaVersion = member(manifest, "schemaVersion");
+    if (!schemaVersion || !schemaVersion->is_number() || schemaVersion->get<double>() != 1.0)
+        fail(update_codes::invalidManifest);
+
+    const Json *version = member(manifest, "version");
+    const Json *buildNumberValue = member(manifest, "buildNumber");
+    const Json *publishedAtUtc = member(manifest, "publishedAtUtc");
+    const Json *installer = member(manifest, "installer");
+    const Json *notes = member(manifest, "notes");
+    const std::optional<qint64> buildNumber = buildNumberValue ? integerOf(*buildNumberValue) : std::nullopt;
+    if (!isText(version) || !buildNumber || *buildNumber <= 0 || !isText(publishedAtUtc) ||
+        !isObject(installer) || !isObject(notes))
+        fail(update_codes::invalidManifest);
+
+    const QString versionText = textOf(*version);
+    if (!UpdateVersion::matches(versionText))
+        fail(update_codes::invalidVersion);
+
+    const Json *url = member(*installer, "url");
+    const Json *sha256 = member(*installer, "sha256");
+    const Json *bytesValue = member(*installer, "bytes");
+    if (!isText(url) || !isText(sha256) || !bytesValue || !bytesValue->is_number_integer() ||
+        !isIsoDateTime(textOf(*publishedAtUtc)))
+        fail(update_codes::invalidManifest);
+    static const QRegularExpression digestPattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Fa-f0-9]{64}")));
+    const QString digest = textOf(*sha256);
+    if (!digestPattern.match(digest).hasMatch())
+        fail(update_codes::invalidManifest);
+    const QUrl installerUrl(textOf(*url), QUrl::StrictMode);
+    if (!installerUrl.isValid() || installerUrl.isRelative())
+        fail(update_codes::invalidManifest);
+    _validateInstallerUri(installerUrl, versionText, *buildNumber);
+
+    WindowsUpdateRelease release;
+    release.version = versionText;
+    release.buildNumber = *buildNumber;
+    release.url = installerUrl;
+    release.sha256 = digest.toUpper();
+    // A size beyond 64 bits is kept as the largest one; the download refuses it as too large.
+    release.bytes = integerOf(*bytesValue).value_or(std::numeric_limits<qint64>::max());
+    for (auto it = notes->begin(); it != notes->end(); ++it) {
+        if (!it.value().is_string())
+            continue;
+        const QString note = textOf(it.value());
+        if (note.size() <= maxNoteLength)
+            release.notes.insert(QString::fromStdString(it.key()), note);
+    }
+    return release;
+}
+
+// --- Requests ----------------------------------------------------------------
+
+QCoro::Task<std::unique_ptr<UpdateResponse>> WindowsUpdateService::_send(QUrl url,
+                                                                         std::chrono::milliseconds limit) {
+    std::unique_ptr<UpdateResponse> response = _httpClient->get(
+        url, {{"Accept", "application/json, application/octet-stream"}, {"Cache-Control", "no-cache"}});
+    co_await response->waitForHead(limit);
+    const int status = response->status();
+    if (status >= 300 && status <= 399)
+        fail(update_codes::redirectRejected);
+    if (status != 200)
+        fail(update_codes::requestFailed);
+    co_return response;
+}
+
+QCoro::Task<QByteArray> WindowsUpdateService::_readBounded(std::unique_ptr<UpdateResponse> response,
+                                                           std::chrono::milliseconds chunkLimit) {
+    QByteArray body;
+    while (std::optional<QByteArray> chunk = co_await response->nextChunk(chunkLimit)) {
+        if (body.size() + chunk->size() > maxManifestBytes)
+            fail(update_codes::manifestTooLarge);
+        body += *chunk;
+    }
+    co_return body;
+}
+
+QCoro::Task<std::optional<WindowsUpdateRelease>>
+WindowsUpdateService::checkForUpdate(qint64 currentBuildNumber, QString currentVersion) {
+    _validateManifestUri(_manifestUri);
+    QPointer<WindowsUpdateService> self(this);
+    const QUrl manifestUri = _manifestUri;
+    const WindowsUpdateTimeouts timeouts = _timeouts;
+    std::unique_ptr<UpdateResponse> response = co_await _send(manifestUri, timeouts.manifestHead);
+    const QByteArray body = co_await _readBounded(std::move(response), timeouts.manifestChunk);
+    if (!self)
+        throw UpdateTransportError(UpdateTransportError::Kind::failed);
+
+    if (!isStrictUtf8(body))
+        fail(update_codes::invalidManifest);
+    const Json manifest = Json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (manifest.is_discarded())
+        fail(update_codes::invalidManifest);
+    WindowsUpdateRelease release = _parseManifest(manifest);
+    if (release.url.host().compare(manifestUri.host(), Qt::CaseInsensitive) != 0)
+        fail(update_codes::invalidInstallerUrl);
+
+    const int order = UpdateVersion::parse(release.version).compareTo(UpdateVersion::parse(currentVersion));
+    if (order < 0 || (order == 0 && release.buildNumber <= currentBuildNumber))
+        co_return std::nullopt;
+    co_return release;
+}
+
+// --- Download ----------------------------------------------------------------
+
+QString WindowsUpdateService::_downloadFolder() const {
+    QString base;
+    try {
+        base = _temporaryDirectory ? _temporaryDirectory() : _defaultTempDirectory();
+    } catch (...) {
+        fail(update_codes::downloadFailed);
+    }
+    if (base.isEmpty())
+        fail(update_codes::downloadFailed);
+    const QString folder = QDir::toNativeSeparators(QDir(base).absoluteFilePath(folderName));
+#ifdef Q_OS_UNIX
+    // A private folder of this user: created owner-only, and refused when something else (a link,
+    // a file, another user's folder) already has its name.
+    if (!QDir().mkpath(QDir(base).absolutePath()))
+        fail(update_codes::downloadFailed);
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        fail(update_codes::downloadFailed);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        fail(update_codes::downloadFailed);
+    if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
+        fail(update_codes::downloadFailed);
+#else
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        fail(update_codes::downloadFailed);
+#endif
+    return folder;
+}
+
+QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateRelease release,
+                                                             Progress progress) {
+    _validateInstallerUri(release.url, release.version, release.buildNumber);
+    if (release.bytes < 1 || release.bytes > maxInstallerBytes)
+        fail(update_codes::invalidSize);
+
+    const QString folder = _downloadFolder();
+    // The name comes from a URL that passed the rules: the fixed prefix, a version of digits and
+    // dots, and ".exe".
+    const QString name = lastSegment(release.url);
+    const QString partialPath =
+        QDir::toNativeSeparators(QDir(folder).filePath(name + QStringLiteral(".partial")));
+    const QString finalPath = QDir::toNativeSeparators(QDir(folder).filePath(name));
+    switch (pathKind(partialPath)) {
+    case PathKind::missing:
+        break;
+    case PathKind::regularFile:
+        if (!QFile::remove(partialPath))
+            fail(update_codes::downloadFailed);
+        break;
+    case PathKind::other:
+        fail(update_codes::downloadFailed);
+    }
+
+    PartialFile partial(partialPath);
+    try {
+        QPointer<WindowsUpdateService> self(this);
+        const WindowsUpdateTimeouts timeouts = _timeouts;
+        std::unique_ptr<UpdateResponse> response = co_await _send(release.url, timeouts.installerHead);
+        if (!self)
+            fail(update_codes::downloadFailed);
+        if (const std::optional<qint64> announced = response->contentLength();
+            announced && *announced != release.bytes)
+            fail(update_codes::sizeMismatch);
+
+        partial.open();
+        qint64 total = 0;
+        while (std::optional<QByteArray> chunk = co_await response->nextChunk(timeouts.installerChunk)) {
+            total += chunk->size();
+            // Checked before the chunk is written: not one byte beyond the announced size reaches the disk.
+            if (total > release.bytes)
+                fail(update_codes::sizeMismatch);
+            partial.append(*chunk);
+            if (progress)
+                progress(double(total) / double(release.bytes));
+        }
+        response.reset();
+        partial.finish();
+        if (total != release.bytes)
+            fail(update_codes::sizeMismatch);
+
+        const std::optional<QString> digest = co_await FileSha256::hexOfAsync(partialPath);
+        if (!digest)
+            fail(update_codes::downloadFailed);
+        if (*digest != release.sha256.toUpper())
+            fail(update_codes::hashMismatch);
+
+        moveIntoPlace(partialPath, finalPath);
+        partial.release();
+        if (progress)
+            progress(1.0);
+        co_return finalPath;
+    } catch (const WindowsUpdateException &) {
+        partial.discard();
+        throw;
+    } catch (...) {
+        partial.discard();
+        fail(update_codes::downloadFailed);
+    }
+}
+
+// --- Installation ------------------------------------------------------------
+
+QCoro::Task<void> WindowsUpdateService::installAndRestart(WindowsUpdateRelease release, QString file) {
+    _validateInstallerUri(release.url, release.version, release.buildNumber);
+    const QFileInfo info(file);
+    if (pathKind(file) != PathKind::regularFile || info.fileName() != lastSegment(release.url))
+        fail(update_codes::installerMissing);
+    if (info.size() != release.bytes)
+        fail(update_codes::installerChanged);
+    QPointer<WindowsUpdateService> self(this);
+    const std::optional<QString> digest = co_await FileSha256::hexOfAsync(file);
+    if (!self)
+        fail(update_codes::installFailed);
+    if (!digest || *digest != release.sha256.toUpper())
+        fail(update_codes::installerChanged);
+
+    const InstallerLauncher launch = _launchInstaller ? _launchInstaller : &_defaultInstallerLauncher;
+    bool started = false;
+    try {
+        started = launch(QDir::toNativeSeparators(info.absoluteFilePath()), installerArguments());
+    } catch (...) {
+        started = false;
+    }
+    if (!started)
+        fail(update_codes::installFailed);
+
+    const ProcessExit exitProcess =
+        _exitProcess ? _exitProcess : [](int code) { QCoreApplication::exit(code); };
+    // A precise timer: a coarse one may fire up to 5 % early.
+    QTimer delay;
+    delay.setTimerType(Qt::PreciseTimer);
+    delay.setSingleShot(true);
+    delay.start(_timeouts.restartDelay);
+    co_await delay;
+    exitProcess(0);
+}
+
+} // namespace quorvel

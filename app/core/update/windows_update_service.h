@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/update/update_http_client.h"
+#include "core/update/windows_update_release.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <nlohmann/json_fwd.hpp>
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace quorvel {
+
+class UpdateResponse;
+
+// How long the update service waits. Tests shorten them.
+struct WindowsUpdateTimeouts {
+    std::chrono::milliseconds manifestHead{20000};
+    std::chrono::milliseconds manifestChunk{20000};
+    std::chrono::milliseconds installerHead{30000};
+    std::chrono::milliseconds installerChunk{300000};
+    std::chrono::milliseconds restartDelay{350};
+};
+
+// Reads the update manifest, decides whether it describes a newer build, downloads the installer it
+// names while checking its size and SHA-256 digest, and starts it silently before the application
+// ends. Every step distrusts the network: URLs are pinned to the allowed hosts and fixed paths,
+// redirects are refused, sizes are bounded, the digest is checked after the download and again just
+// before the start, and a failed download leaves no partial file. Failures are
+// WindowsUpdateException with a fixed code; connection failures and time-outs of the manifest check
+// are UpdateTransportError.
+class WindowsUpdateService : public QObject {
+    Q_OBJECT
+public:
+    using Progress = std::function<void(double)>;
+    // Gives the base temporary directory; the service uses its folder "quorvel-update".
+    using TemporaryDirectoryProvider = std::function<QString()>;
+    // Starts `program` directly (never through a shell) with `arguments`; false when it cannot.
+    using InstallerLauncher = std::function<bool(const QString &program, const QStringList &arguments)>;
+    using ProcessExit = std::function<void(int)>;
+
+    static constexpr qint64 maxManifestBytes = 65536;
+    static constexpr qint64 maxInstallerBytes = 262144000;
+    static const QString folderName;
+
+    // `httpClient` defaults to a direct client without a route.
+    WindowsUpdateService(QUrl manifestUri, QStringList allowedUpdateHosts,
+                         std::unique_ptr<UpdateHttpClient> httpClient = {}, QObject *parent = nullptr);
+    ~WindowsUpdateService() override;
+
+    // The service of this build: its manifest URL, its two hosts and, in development builds, the
+    // route to the local devserver.
+    static std::unique_ptr<WindowsUpdateService> fromBuildSettings();
+
+    // The installer's command line after the program, in this order.
+    static QStringList installerArguments();
+
+    void setTemporaryDirectoryProvider(TemporaryDirectoryProvider provider);
+    void setInstallerLauncher(InstallerLauncher launcher);
+    void setProcessExit(ProcessExit exit);
+    void setTimeouts(WindowsUpdateTimeouts timeouts) { _timeouts = timeouts; }
+
+    QUrl manifestUri() const { return _manifestUri; }
+    QStringList allowedUpdateHosts() const { return _allowedUpdateHosts; }
+    UpdateHttpClient *httpClient() const { return _httpClient.get(); }
+
+    // The release when the manifest describes a newer build than the given one; nothing otherwise.
+    QCoro::Task<std::optional<WindowsUpdateRelease>> checkForUpdate(qint64 currentBuildNumber,
+                                                                    QString currentVersion);
+    // Downloads and verifies the installer; gives the path of the verified file. `progress` gets the
+    // fraction received so far, then 1.0 once the file is verified and in place.
+    QCoro::Task<QString> downloadInstaller(WindowsUpdateRelease release, Progress progress);
+    // Checks the file once more, starts it and ends the application after the restart delay.
+    QCoro::Task<void> installAndRestart(WindowsUpdateRelease release, QString file);
+    // Closes the HTTP client: requests in flight fail, new ones are refused.
+    void close();
+
+    // The system's temporary directory on Windows; the per-user cache directory elsewhere, where
+    // the temporary directory is shared between users.
+    static QString _defaultTempDirectory();
+    static bool _defaultInstallerLauncher(const QString &program, const QStringList &arguments);
+
+private:
+    void _validateManifestUri(const QUrl &uri) const;
+    void _validateInstallerUri(const QUrl &uri, const QString &version, qint64 buildNumber) const;
+    WindowsUpdateRelease _parseManifest(const nlohmann::ordered_json &manifest) const;
+    QCoro::Task<std::unique_ptr<UpdateResponse>> _send(QUrl url, std::chrono::milliseconds limit);
+    static QCoro::Task<QByteArray> _readBounded(std::unique_ptr<UpdateResponse> response,
+                                                std::chrono::milliseconds chunkLimit);
+    // The download folder, created when missing and checked to be a private folder of this user.
+    QString _downloadFolder() const;
+
+    QUrl _manifestUri;
+    QStringList _allowedUpdateHosts;
+    std::unique_ptr<UpdateHttpClient> _httpClient;
+    TemporaryDirectoryProvider _temporaryDirectory;
+    InstallerLauncher _launchInstaller;
+    ProcessExit _exitProcess;
+    WindowsUpdateTimeouts _timeouts;
+};
+
+} // namespace quorvel

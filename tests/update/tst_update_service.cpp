@@ -1,0 +1,897 @@
+// The update service against a loopback server that stands in for the update hosts: the URL rules,
+// the manifest in every way it can be wrong, the guarded request, the bounded and verified download
+// with every fault a network or a disk can bring, and the checks before the installer starts.
+#include "core/update/update_http_client.h"
+#include "core/update/update_response.h"
+#include "core/update/windows_update_exception.h"
+#include "core/update/windows_update_service.h"
+#include "support/task_runner.h"
+#include "update_fixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace quorvel;
+using namespace quorvel::test;
+
+namespace {
+
+constexpr qint64 installerSize = 100000;
+
+// What a finished operation gave: "update <version>", "none", "ok", a WindowsUpdateException code,
+// "transport:timedOut" / "transport:failed", or "unfinished".
+template <typename T> QString outcomeOf(const TaskOutcome<T> &outcome) {
+    if (!outcome.finished)
+        return QStringLiteral("unfinished");
+    if (const auto error = outcome.template errorAs<WindowsUpdateException>())
+        return error->code();
+    if (const auto error = outcome.template errorAs<UpdateTransportError>())
+        return error->kind() == UpdateTransportError::Kind::timedOut ? QStringLiteral("transport:timedOut")
+                                                                     : QStringLiteral("transport:failed");
+    if (outcome.error)
+        return QStringLiteral("other error");
+    if constexpr (std::is_same_v<T, std::optional<WindowsUpdateRelease>>) {
+        const auto &release = *outcome.value;
+        return release ? QStringLiteral("update ") + release->version : QStringLiteral("none");
+    } else {
+        return QStringLiteral("ok");
+    }
+}
+
+FakeResponse manifestAnswer(const QByteArray &body) {
+    FakeResponse response = FakeResponse::json(200, QByteArray());
+    // In pieces, so the bounded read adds up more than one chunk.
+    for (qsizetype at = 0; at < body.size(); at += 4096)
+        response.chunks.append(body.mid(at, 4096));
+    if (response.chunks.isEmpty())
+        response.chunks.append(QByteArray());
+    return response;
+}
+
+Json mutated(const std::function<void(Json &)> &change) {
+    Json manifest = manifestFor(installerBytes(installerSize));
+    change(manifest);
+    return manifest;
+}
+
+// A valid manifest padded with trailing white space to exactly `size` bytes.
+QByteArray paddedManifest(qsizetype size) {
+    QByteArray body = dump(manifestFor(installerBytes(installerSize)));
+    body.append(QByteArray(size - body.size(), ' '));
+    return body;
+}
+
+void setInstallerUrl(Json &manifest, const QString &url) {
+    manifest["installer"]["url"] = url.toStdString();
+}
+
+} // namespace
+
+class TestUpdateService : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // --- Manifest URL ------------------------------------------------------------------------
+
+    void manifestUrlRules_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("accepted");
+        const QString path = QStringLiteral("/downloads/windows-update.json");
+        QTest::newRow("primary host") << "https://www.quorvel.example" + path << true;
+        QTest::newRow("other allowed host") << "https://quorvel.example" + path << true;
+        QTest::newRow("host in capitals") << "https://WWW.Quorvel.Example" + path << true;
+        QTest::newRow("443 written out") << "https://www.quorvel.example:443" + path << true;
+        QTest::newRow("http") << "http://www.quorvel.example" + path << false;
+        QTest::newRow("http to the local server itself") << "http://127.0.0.1:8787" + path << false;
+        QTest::newRow("host not allowed") << "https://updates.example" + path << false;
+        QTest::newRow("allowed host as a suffix") << "https://evil-www.quorvel.example" + path << false;
+        QTest::newRow("port 8443") << "https://www.quorvel.example:8443" + path << false;
+        QTest::newRow("port 80") << "https://www.quorvel.example:80" + path << false;
+        QTest::newRow("user info") << "https://user@www.quorvel.example" + path << false;
+        QTest::newRow("user and password") << "https://user:secret@www.quorvel.example" + path << false;
+        QTest::newRow("query") << "https://www.quorvel.example" + path + "?channel=beta" << false;
+        QTest::newRow("empty query") << "https://www.quorvel.example" + path + "?" << false;
+        QTest::newRow("fragment") << "https://www.quorvel.example" + path + "#top" << false;
+        QTest::newRow("other path") << QStringLiteral("https://www.quorvel.example/downloads/windows.json")
+                                    << false;
+        QTest::newRow("path with a trailing slash") << "https://www.quorvel.example" + path + "/" << false;
+        QTest::newRow("not a URL") << QStringLiteral("https://[www.quorvel.example") + path << false;
+    }
+
+    void manifestUrlRules() {
+        QFETCH(QString, url);
+        QFETCH(bool, accepted);
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        fixture.server.setHandler([&](const RecordedRequest &request) {
+            return FakeResponse::json(
+                200, dump(manifestFor(installer, QStringLiteral("1.6.0"), 18,
+                                      QString::fromLatin1(request.header("x-forwarded-host")))));
+        });
+        auto service = fixture.makeService(QUrl(url));
+        const auto outcome = runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")));
+        if (accepted) {
+            QCOMPARE(outcomeOf(outcome), QStringLiteral("update 1.6.0"));
+            QCOMPARE(fixture.server.requestCount(), 1);
+        } else {
+            QCOMPARE(outcomeOf(outcome), QStringLiteral("invalid_manifest_url"));
+            QCOMPARE(fixture.server.requestCount(), 0);
+        }
+    }
+
+    // --- Manifest content --------------------------------------------------------------------
+
+    void manifestContent_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        const QByteArray installer = installerBytes(installerSize);
+        const auto offer = [&](const char *version, qint64 build) {
+            return dump(manifestFor(installer, QString::fromLatin1(version), build));
+        };
+
+        // Newer or not: the running build is 1.5.2 build 17.
+        QTest::newRow("newer version") << offer("1.6.0", 18) << "update 1.6.0";
+        QTest::newRow("same version and build") << offer("1.5.2", 17) << "none";
+        QTest::newRow("same version, next build") << offer("1.5.2", 18) << "update 1.5.2";
+        QTest::newRow("same version, older build") << offer("1.5.2", 16) << "none";
+        QTest::newRow("older version, higher build") << offer("1.5.1", 99) << "none";
+        QTest::newRow("1.5.10 is newer than 1.5.2") << offer("1.5.10", 1) << "update 1.5.10";
+        QTest::newRow("1.10.0 is newer than 1.9.9") << offer("1.10.0", 20) << "update 1.10.0";
+        QTest::newRow("zeros allowed") << offer("2.0.0", 1) << "update 2.0.0";
+
+        // The version pattern.
+        QTest::newRow("leading zero") << offer("01.6.0", 18) << "invalid_version";
+        QTest::newRow("leading zero in the patch") << offer("1.6.00", 18) << "invalid_version";
+        QTest::newRow("two parts") << offer("1.6", 18) << "invalid_version";
+        QTest::newRow("four parts") << offer("1.6.0.1", 18) << "invalid_version";
+        QTest::newRow("suffix") << offer("1.6.0-beta", 18) << "invalid_version";
+        QTest::newRow("trailing line break") << offer("1.6.0\n", 18) << "invalid_version";
+        QTest::newRow("wider digits") << offer("1.\xd9\xa6.0", 18) << "invalid_version";
+        QTest::newRow("bad version before a bad date") << dump(mutated([](Json &m) {
+            m["version"] = "v1.6.0";
+            m["publishedAtUtc"] = "yesterday";
+        })) << "invalid_version";
+
+        // The manifest table.
+        QTest::newRow("schemaVersion 2")
+            << dump(mutated([](Json &m) { m["schemaVersion"] = 2; })) << "invalid_manifest";
+        QTest::newRow("schemaVersion as text")
+            << dump(mutated([](Json &m) { m["schemaVersion"] = "1"; })) << "invalid_manifest";
+        QTest::newRow("schemaVersion missing")
+            << dump(mutated([](Json &m) { m.erase("schemaVersion"); })) << "invalid_manifest";
+        QTest::newRow("version as a number")
+            << dump(mutated([](Json &m) { m["version"] = 160; })) << "invalid_manifest";
+        QTest::newRow("buildNumber 0")
+            << dump(mutated([](Json &m) { m["buildNumber"] = 0; })) << "invalid_manifest";
+        QTest::newRow("buildNumber negative")
+            << dump(mutated([](Json &m) { m["buildNumber"] = -18; })) << "invalid_manifest";
+        QTest::newRow("buildNumber real")
+            << dump(mutated([](Json &m) { m["buildNumber"] = 18.0; })) << "invalid_manifest";
+        QTest::newRow("buildNumber as text")
+            << dump(mutated([](Json &m) { m["buildNumber"] = "18"; })) << "invalid_manifest";
+        QTest::newRow("publishedAtUtc missing")
+            << dump(mutated([](Json &m) { m.erase("publishedAtUtc"); })) << "invalid_manifest";
+        QTest::newRow("publishedAtUtc not a date")
+            << dump(mutated([](Json &m) { m["publishedAtUtc"] = "soon"; })) << "invalid_manifest";
+        QTest::newRow("installer missing")
+            << dump(mutated([](Json &m) { m.erase("installer"); })) << "invalid_manifest";
+        QTest::newRow("installer as text")
+            << dump(mutated([](Json &m) { m["installer"] = "x.exe"; })) << "invalid_manifest";
+        QTest::newRow("notes missing")
+            << dump(mutated([](Json &m) { m.erase("notes"); })) << "invalid_manifest";
+        QTest::newRow("notes as a list")
+            << dump(mutated([](Json &m) { m["notes"] = Json::array({"fixes"}); })) << "invalid_manifest";
+        QTest::newRow("url missing") << dump(mutated([](Json &m) { m["installer"].erase("url"); }))
+                                     << "invalid_manifest";
+        QTest::newRow("sha256 missing")
+            << dump(mutated([](Json &m) { m["installer"].erase("sha256"); })) << "invalid_manifest";
+        QTest::newRow("sha256 of 63 digits")
+            << dump(mutated([](Json &m) { m["installer"]["sha256"] = std::string(63, 'a'); }))
+            << "invalid_manifest";
+        QTest::newRow("sha256 not hexadecimal")
+            << dump(mutated([](Json &m) { m["installer"]["sha256"] = std::string(63, 'a') + "g"; }))
+            << "invalid_manifest";
+        QTest::newRow("bytes as text")
+            << dump(mutated([](Json &m) { m["installer"]["bytes"] = "100000"; })) << "invalid_manifest";
+        QTest::newRow("bytes real") << dump(mutated([](Json &m) { m["installer"]["bytes"] = 100000.5; }))
+                                    << "invalid_manifest";
+        QTest::newRow("url not a URL") << dump(mutated([](Json &m) {
+            setInstallerUrl(
+                m, QStringLiteral("https://[www.quorvel.example/downloads/quorvel-windows-x64-1.6.0.exe"));
+        })) << "invalid_manifest";
+        QTest::newRow("a list") << QByteArray("[1, 2]") << "invalid_manifest";
+        QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>") << "invalid_manifest";
+        QTest::newRow("empty body") << QByteArray() << "invalid_manifest";
+        QTest::newRow("invalid UTF-8 in a note")
+            << dump(manifestFor(installer)).replace("Several fixes.", "Several \xC3\x28 fixes.")
+            << "invalid_manifest";
+        QTest::newRow("UTF-16 surrogate as UTF-8")
+            << dump(manifestFor(installer)).replace("Several fixes.", "Several \xED\xA0\x80 fixes.")
+            << "invalid_manifest";
+
+        // The size bound of the manifest body.
+        QTest::newRow("exactly 65536 bytes") << paddedManifest(65536) << "update 1.6.0";
+        QTest::newRow("65537 bytes") << paddedManifest(65537) << "manifest_too_large";
+
+        // The installer URL rules.
+        const auto url = [&](const QString &text) {
+            return dump(mutated([text](Json &m) { setInstallerUrl(m, text); }));
+        };
+        const QString base =
+            QStringLiteral("https://www.quorvel.example/downloads/quorvel-windows-x64-1.6.0.exe");
+        QTest::newRow("installer 443 written out")
+            << url(QStringLiteral(
+                   "https://www.quorvel.example:443/downloads/quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "update 1.6.0";
+        QTest::newRow("installer host in capitals")
+            << url(QStringLiteral(
+                   "https://WWW.QUORVEL.EXAMPLE/downloads/quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "update 1.6.0";
+        QTest::newRow("installer port 8443")
+            << url(QStringLiteral(
+                   "https://www.quorvel.example:8443/downloads/quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "invalid_installer_url";
+        QTest::newRow("installer over http")
+            << url(QStringLiteral(
+                   "http://www.quorvel.example/downloads/quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "invalid_installer_url";
+        QTest::newRow("installer user info")
+            << url(QStringLiteral(
+                   "https://me@www.quorvel.example/downloads/quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "invalid_installer_url";
+        QTest::newRow("installer fragment") << url(base + "?build=18#run") << "invalid_installer_url";
+        QTest::newRow("installer without query") << url(base) << "invalid_installer_url";
+        QTest::newRow("installer build twice") << url(base + "?build=18&build=18") << "invalid_installer_url";
+        QTest::newRow("installer second parameter")
+            << url(base + "?build=18&channel=beta") << "invalid_installer_url";
+        QTest::newRow("installer other build") << url(base + "?build=17") << "invalid_installer_url";
+        QTest::newRow("installer build with leading zero")
+            << url(base + "?build=018") << "invalid_installer_url";
+        QTest::newRow("installer build without value") << url(base + "?build") << "invalid_installer_url";
+        QTest::newRow("installer other version in the path")
+            << url(QStringLiteral(
+                   "https://www.quorvel.example/downloads/quorvel-windows-x64-1.5.9.exe?build=18"))
+            << "invalid_installer_url";
+        QTest::newRow("installer other folder")
+            << url(QStringLiteral("https://www.quorvel.example/files/quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "invalid_installer_url";
+        QTest::newRow("installer path climbing out")
+            << url(QStringLiteral(
+                   "https://www.quorvel.example/downloads/../quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "invalid_installer_url";
+        QTest::newRow("installer host not allowed")
+            << url(QStringLiteral("https://cdn.example/downloads/quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "invalid_installer_url";
+        QTest::newRow("installer on the other allowed host")
+            << url(QStringLiteral("https://quorvel.example/downloads/quorvel-windows-x64-1.6.0.exe?build=18"))
+            << "invalid_installer_url";
+    }
+
+    void manifestContent() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        UpdateFixture fixture;
+        fixture.server.enqueue(manifestAnswer(body));
+        auto service = fixture.makeService();
+        QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))), expected);
+    }
+
+    void acceptedManifestGivesTheRelease() {
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        Json manifest = manifestFor(installer);
+        manifest["installer"]["sha256"] = sha256Hex(installer).toLower().toStdString();
+        manifest["notes"] = {
+            {"zh", "修复"},  {"en", std::string(600, 'e')}, {"vi", std::string(601, 'v')}, {"th", 42},
+            {"hi", nullptr}, {"fil", "Mga pag-aayos"},      {"de", "Korrekturen"}};
+        manifest["extra"] = "ignored";
+        fixture.server.enqueue(FakeResponse::json(200, dump(manifest)));
+        auto service = fixture.makeService();
+        const auto outcome = runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")));
+        QVERIFY(outcome.succeeded());
+        const WindowsUpdateRelease release = outcome.value->value();
+        QCOMPARE(release.version, QStringLiteral("1.6.0"));
+        QCOMPARE(release.buildNumber, 18);
+        QCOMPARE(release.url, QUrl(installerUrl(QStringLiteral("1.6.0"), 18)));
+        QCOMPARE(release.sha256, sha256Hex(installer)); // upper case
+        QCOMPARE(release.bytes, installerSize);
+        // The 601-character note and the notes that are not texts are dropped; the others stay.
+        QCOMPARE(release.notes.keys(), QStringList({"de", "en", "fil", "zh"}));
+        QCOMPARE(release.notes.value("en").size(), 600);
+
+        // The guarded request: a GET with the two headers, routed to the local server as the host.
+        const RecordedRequest request = fixture.server.lastRequest();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.path, QStringLiteral("/downloads/windows-update.json"));
+        QCOMPARE(request.header("accept"), QByteArray("application/json, application/octet-stream"));
+        QCOMPARE(request.header("cache-control"), QByteArray("no-cache"));
+        QCOMPARE(request.header("x-forwarded-host"), QByteArray("www.quorvel.example"));
+        QCOMPARE(request.header("x-forwarded-proto"), QByteArray("https"));
+    }
+
+    void noteFor_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("expected");
+        const QStringList all{"zh", "en", "vi", "th", "hi", "fil"};
+        QTest::newRow("own language") << all << "th"
+                                      << "th note";
+        QTest::newRow("tl reads as fil") << all << "tl"
+                                         << "fil note";
+        QTest::newRow("Filipino missing: English") << QStringList{"en", "zh"} << "fil"
+                                                   << "en note";
+        QTest::newRow("other language: English") << all << "de"
+                                                 << "en note";
+        QTest::newRow("neither: empty") << QStringList{"zh"} << "fil"
+                                        << "";
+        QTest::newRow("no notes") << QStringList{} << "en"
+                                  << "";
+    }
+
+    void noteFor() {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, asked);
+        QFETCH(QString, expected);
+        WindowsUpdateRelease release;
+        for (const QString &language : languages)
+            release.notes.insert(language, language + " note");
+        QCOMPARE(release.noteFor(asked), expected);
+    }
+
+    // --- Guarded request ---------------------------------------------------------------------
+
+    void manifestAnswers_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("302") << "302"
+                             << "redirect_rejected";
+        QTest::newRow("301") << "301"
+                             << "redirect_rejected";
+        QTest::newRow("304") << "304"
+                             << "redirect_rejected";
+        QTest::newRow("500") << "500"
+                             << "request_failed";
+        QTest::newRow("404") << "404"
+                             << "request_failed";
+        QTest::newRow("204") << "204"
+                             << "request_failed";
+        QTest::newRow("no answer") << "silent"
+                                   << "transport:timedOut";
+        QTest::newRow("body stalls") << "stall"
+                                     << "transport:timedOut";
+        QTest::newRow("connection reset") << "reset"
+                                          << "transport:failed";
+        QTest::newRow("nobody listening") << "refused"
+                                          << "transport:failed";
+    }
+
+    void manifestAnswers() {
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+        UpdateFixture fixture;
+        const QByteArray manifest = dump(manifestFor(installerBytes(installerSize)));
+        if (answer == QLatin1String("silent")) {
+            fixture.server.enqueue(FakeResponse::silent());
+        } else if (answer == QLatin1String("stall")) {
+            FakeResponse response = FakeResponse::json(200, QByteArray());
+            response.chunks = {manifest.left(100), manifest.mid(100)};
+            response.chunkDelayMs = 3000;
+            fixture.server.enqueue(response);
+        } else if (answer == QLatin1String("reset")) {
+            FakeResponse response = FakeResponse::json(200, manifest);
+            response.resetMidBody = true;
+            fixture.server.enqueue(response);
+        } else if (answer != QLatin1String("refused")) {
+            FakeResponse response = FakeResponse::json(answer.toInt(), manifest);
+            response.headers.append(qMakePair(
+                QByteArray("Location"), QByteArray("https://www.quorvel.example/downloads/other.json")));
+            fixture.server.enqueue(response);
+        }
+        std::unique_ptr<WindowsUpdateService> service;
+        if (answer == QLatin1String("refused")) {
+            const QStringList hosts{primaryHost, secondaryHost};
+            const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1").arg(FakeHttpServer::unusedPort()));
+            service = std::make_unique<WindowsUpdateService>(
+                manifestUrl(), hosts,
+                std::make_unique<UpdateHttpClient>(UpdateRoute::toLoopback(hosts, nowhere)));
+        } else {
+            service = fixture.makeService();
+        }
+        QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))), expected);
+        // A redirect is reported, never followed.
+        for (const RecordedRequest &request : fixture.server.requests())
+            QCOMPARE(request.path, QStringLiteral("/downloads/windows-update.json"));
+    }
+
+    void closedServiceSendsNothing() {
+        UpdateFixture fixture;
+        fixture.server.enqueue(FakeResponse::silent());
+        auto service = fixture.makeService();
+        auto pending = service->checkForUpdate(17, QStringLiteral("1.5.2"));
+        QVERIFY(fixture.server.waitForRequests(1));
+        service->close();
+        QCOMPARE(outcomeOf(runTask(std::move(pending), std::chrono::milliseconds(1000))),
+                 QStringLiteral("transport:failed"));
+        QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))),
+                 QStringLiteral("transport:failed"));
+        QCOMPARE(fixture.server.requestCount(), 1);
+    }
+
+    // --- Route -------------------------------------------------------------------------------
+
+    void routeTargetsStayOnThisMachine_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("127.0.0.1") << "http://127.0.0.1:8787" << true;
+        QTest::newRow("localhost") << "http://localhost:8787" << true;
+        QTest::newRow("::1") << "http://[::1]:8787" << true;
+        QTest::newRow("127.0.0.1 with a slash") << "http://127.0.0.1:8787/" << true;
+        QTest::newRow("another machine") << "http://10.0.0.8:8787" << false;
+        QTest::newRow("a name") << "http://updates.quorvel.example:8787" << false;
+        QTest::newRow("localhost lookalike") << "http://localhost.evil.example:8787" << false;
+        QTest::newRow("no port") << "http://127.0.0.1" << false;
+        QTest::newRow("https") << "https://127.0.0.1:8787" << false;
+        QTest::newRow("a path") << "http://127.0.0.1:8787/mirror" << false;
+        QTest::newRow("user info") << "http://me@127.0.0.1:8787" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void routeTargetsStayOnThisMachine() {
+        QFETCH(QString, target);
+        QFETCH(bool, accepted);
+        QCOMPARE(UpdateRoute::toLoopback({primaryHost}, QUrl(target)).has_value(), accepted);
+    }
+
+    void routeCoversOnlyThePinnedOrigin_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("routed");
+        const QString local = QStringLiteral("http://127.0.0.1:9000");
+        QTest::newRow("manifest") << "https://www.quorvel.example/downloads/windows-update.json"
+                                  << local + "/downloads/windows-update.json";
+        QTest::newRow("installer with query")
+            << "https://quorvel.example/downloads/a.exe?build=18" << local + "/downloads/a.exe?build=18";
+        QTest::newRow("443 written out") << "https://www.quorvel.example:443/x" << local + "/x";
+        QTest::newRow("http is not the pinned origin") << "http://www.quorvel.example/x"
+                                                       << "";
+        QTest::newRow("other port") << "https://www.quorvel.example:8443/x"
+                                    << "";
+        QTest::newRow("other host") << "https://cdn.example/x"
+                                    << "";
+    }
+
+    void routeCoversOnlyThePinnedOrigin() {
+        QFETCH(QString, url);
+        QFETCH(QString, routed);
+        const auto route =
+            UpdateRoute::toLoopback({primaryHost, secondaryHost}, QUrl("http://127.0.0.1:9000"));
+        QVERIFY(route);
+        QCOMPARE(route->covers(QUrl(url)), !routed.isEmpty());
+        if (!routed.isEmpty())
+            QCOMPARE(route->apply(QUrl(url)).toString(), routed);
+    }
+
+    // --- Download ----------------------------------------------------------------------------
+
+    void downloadWritesTheVerifiedFile() {
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        FakeResponse response = FakeResponse::raw(200, QByteArray(), "application/octet-stream");
+        for (qsizetype at = 0; at < installer.size(); at += 30000)
+            response.chunks.append(installer.mid(at, 30000));
+        response.chunkDelayMs = 40;
+        fixture.server.enqueue(response);
+        auto service = fixture.makeService();
+        const WindowsUpdateRelease release = releaseFor(installer);
+        QList<double> progress;
+        const auto outcome =
+            runTask(service->downloadInstaller(release, [&](double f) { progress.append(f); }));
+
+        QCOMPARE(outcomeOf(outcome), QStringLiteral("ok"));
+        const QString file = *outcome.value;
+        QCOMPARE(QFileInfo(file).canonicalFilePath(),
+                 QFileInfo(fixture.finalPath(release)).canonicalFilePath());
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll() == installer);
+        QVERIFY(fixture.partialFiles().isEmpty());
+        QVERIFY(progress.size() >= 3);
+        QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+        QCOMPARE(progress.last(), 1.0);
+        QVERIFY(progress.first() > 0.0 && progress.first() < 1.0);
+
+        const RecordedRequest request = fixture.server.lastRequest();
+        QCOMPARE(request.path, QStringLiteral("/downloads/quorvel-windows-x64-1.6.0.exe"));
+        QCOMPARE(request.rawQuery, QByteArray("build=18"));
+        QCOMPARE(request.header("cache-control"), QByteArray("no-cache"));
+#ifdef Q_OS_UNIX
+        // The download folder is private to this user.
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(fixture.downloadFolder()).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0700);
+#endif
+    }
+
+    void downloadFaults_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("one byte more") << "more"
+                                       << "size_mismatch" << true;
+        QTest::newRow("one byte more in a late chunk") << "more-late"
+                                                       << "size_mismatch" << true;
+        QTest::newRow("one byte fewer") << "fewer"
+                                        << "size_mismatch" << true;
+        QTest::newRow("announced length too long") << "announced-more"
+                                                   << "size_mismatch" << true;
+        QTest::newRow("announced length too short") << "announced-fewer"
+                                                    << "size_mismatch" << true;
+        QTest::newRow("redirect") << "redirect"
+                                  << "redirect_rejected" << true;
+        QTest::newRow("server error") << "500"
+                                      << "request_failed" << true;
+        QTest::newRow("not found") << "404"
+                                   << "request_failed" << true;
+        QTest::newRow("no answer") << "silent"
+                                   << "download_failed" << true;
+        QTest::newRow("stalled body") << "stall"
+                                      << "download_failed" << true;
+        QTest::newRow("connection reset") << "reset"
+                                          << "download_failed" << true;
+        QTest::newRow("corrupted body") << "corrupt"
+                                        << "hash_mismatch" << true;
+        QTest::newRow("download folder is a file") << "folder-is-file"
+                                                   << "download_failed" << false;
+        QTest::newRow("temporary folder under a file") << "temp-under-file"
+                                                       << "download_failed" << false;
+        QTest::newRow("no temporary folder") << "temp-empty"
+                                             << "download_failed" << false;
+        QTest::newRow("size 0") << "size-0"
+                                << "invalid_size" << false;
+        QTest::newRow("size above 250 MiB") << "size-huge"
+                                            << "invalid_size" << false;
+        QTest::newRow("installer URL broken") << "bad-url"
+                                              << "invalid_installer_url" << false;
+    }
+
+    void downloadFaults() {
+        QFETCH(QString, fault);
+        QFETCH(QString, expected);
+        QFETCH(bool, requested);
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        WindowsUpdateRelease release = releaseFor(installer);
+        auto service = fixture.makeService();
+
+        FakeResponse response = FakeResponse::raw(200, installer, "application/octet-stream");
+        if (fault == QLatin1String("more")) {
+            response.body = installer + "X";
+            response.sendContentLength = false;
+        } else if (fault == QLatin1String("more-late")) {
+            response.body.clear();
+            response.chunks = {installer.left(60000), installer.mid(60000), QByteArray("X")};
+            response.chunkDelayMs = 150;
+            response.sendContentLength = false;
+        } else if (fault == QLatin1String("fewer")) {
+            response.body = installer.chopped(1);
+            response.sendContentLength = false;
+        } else if (fault == QLatin1String("announced-more")) {
+            response.body = installer + "X";
+        } else if (fault == QLatin1String("announced-fewer")) {
+            response.body = installer.chopped(1);
+        } else if (fault == QLatin1String("redirect")) {
+            response = FakeResponse::raw(302, QByteArray());
+            response.headers.append(
+                qMakePair(QByteArray("Location"),
+                          QByteArray("https://www.quorvel.example/mirror/quorvel-windows-x64-1.6.0.exe")));
+        } else if (fault == QLatin1String("500") || fault == QLatin1String("404")) {
+            response.status = fault.toInt();
+        } else if (fault == QLatin1String("silent")) {
+            response = FakeResponse::silent();
+        } else if (fault == QLatin1String("stall")) {
+            response.body.clear();
+            response.chunks = {installer.left(50000), installer.mid(50000)};
+            response.chunkDelayMs = 3000;
+        } else if (fault == QLatin1String("reset")) {
+            response.resetMidBody = true;
+        } else if (fault == QLatin1String("corrupt")) {
+            response.body[installerSize / 2] = char(response.body[installerSize / 2] ^ 0x5a);
+        } else if (fault == QLatin1String("folder-is-file")) {
+            QFile file(fixture.downloadFolder());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (fault == QLatin1String("temp-under-file")) {
+            QFile file(fixture.temp.filePath("plain-file"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            service->setTemporaryDirectoryProvider([&] { return fixture.temp.filePath("plain-file/temp"); });
+        } else if (fault == QLatin1String("temp-empty")) {
+            service->setTemporaryDirectoryProvider([] { return QString(); });
+        } else if (fault == QLatin1String("size-0")) {
+            release.bytes = 0;
+        } else if (fault == QLatin1String("size-huge")) {
+            release.bytes = WindowsUpdateService::maxInstallerBytes + 1;
+        } else if (fault == QLatin1String("bad-url")) {
+            release.url =
+                QUrl(QStringLiteral("https://cdn.example/downloads/quorvel-windows-x64-1.6.0.exe?build=18"));
+        }
+        fixture.server.enqueue(response);
+
+        // At every progress report the partial file holds exactly the bytes counted so far: a chunk
+        // is written only after it has been counted, so no byte beyond "bytes" ever reaches it.
+        const QString partial = fixture.finalPath(release) + QStringLiteral(".partial");
+        QList<qint64> written;
+        QList<double> reported;
+        const auto outcome = runTask(service->downloadInstaller(release, [&](double fraction) {
+            reported.append(fraction);
+            written.append(QFileInfo(partial).size());
+        }));
+
+        QCOMPARE(outcomeOf(outcome), expected);
+        // Only the installer itself is asked for (Qt may send a GET again on a connection the server
+        // closed early); a redirect is never followed.
+        QCOMPARE(fixture.server.requestCount() > 0, requested);
+        for (const RecordedRequest &request : fixture.server.requests())
+            QCOMPARE(request.path, QStringLiteral("/downloads/quorvel-windows-x64-1.6.0.exe"));
+        for (qsizetype i = 0; i < reported.size(); ++i) {
+            QVERIFY(written[i] <= installerSize);
+            QCOMPARE(written[i], qint64(std::llround(reported[i] * double(installerSize))));
+        }
+        QVERIFY2(fixture.partialFiles().isEmpty(), qPrintable(fixture.partialFiles().join(", ")));
+        QVERIFY(!QFileInfo::exists(fixture.finalPath(release)) || fault == QLatin1String("folder-is-file"));
+    }
+
+    void earlierFileIsReplacedOnlyByAVerifiedOne() {
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        const WindowsUpdateRelease release = releaseFor(installer);
+        QVERIFY(QDir().mkpath(fixture.downloadFolder()));
+        QFile earlier(fixture.finalPath(release));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier complete download");
+        earlier.close();
+        auto service = fixture.makeService();
+
+        QByteArray corrupted = installer;
+        corrupted[10] = char(corrupted[10] ^ 1);
+        fixture.server.enqueue(FakeResponse::raw(200, corrupted, "application/octet-stream"));
+        QCOMPARE(outcomeOf(runTask(service->downloadInstaller(release, {}))),
+                 QStringLiteral("hash_mismatch"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("an earlier complete download"));
+        earlier.close();
+
+        fixture.server.enqueue(FakeResponse::raw(200, installer, "application/octet-stream"));
+        QCOMPARE(outcomeOf(runTask(service->downloadInstaller(release, {}))), QStringLiteral("ok"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QVERIFY(earlier.readAll() == installer);
+        QVERIFY(fixture.partialFiles().isEmpty());
+    }
+
+    void leftoverPartialFileIsReplaced() {
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        const WindowsUpdateRelease release = releaseFor(installer);
+        QVERIFY(QDir().mkpath(fixture.downloadFolder()));
+        QFile leftover(fixture.finalPath(release) + ".partial");
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.write(QByteArray(installerSize + 50, 'x')); // a crashed earlier run
+        leftover.close();
+        fixture.server.enqueue(FakeResponse::raw(200, installer, "application/octet-stream"));
+        auto service = fixture.makeService();
+        QCOMPARE(outcomeOf(runTask(service->downloadInstaller(release, {}))), QStringLiteral("ok"));
+        QVERIFY(fixture.partialFiles().isEmpty());
+    }
+
+#ifdef Q_OS_UNIX
+    void plantedPathsAreNeverWrittenThrough_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("link at the partial file") << ".partial" << true;
+        QTest::newRow("folder at the partial file") << ".partial" << false;
+        QTest::newRow("link at the final file") << "" << true;
+        QTest::newRow("folder at the final file") << "" << false;
+    }
+
+    void plantedPathsAreNeverWrittenThrough() {
+        QFETCH(QString, where);
+        QFETCH(bool, link);
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        const WindowsUpdateRelease release = releaseFor(installer);
+        QVERIFY(QDir().mkpath(fixture.downloadFolder()));
+        const QString planted = fixture.finalPath(release) + where;
+        const QString target = fixture.temp.filePath(QStringLiteral("victim"));
+        QFile victim(target);
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        victim.write("keep me");
+        victim.close();
+        if (link)
+            QVERIFY(QFile::link(target, planted));
+        else
+            QVERIFY(QDir().mkpath(planted + "/inside"));
+        fixture.server.enqueue(FakeResponse::raw(200, installer, "application/octet-stream"));
+        auto service = fixture.makeService();
+
+        QCOMPARE(outcomeOf(runTask(service->downloadInstaller(release, {}))),
+                 QStringLiteral("download_failed"));
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("keep me"));
+        // The planted entry is left as it was; nothing else remains.
+        const QFileInfo plantedInfo(planted);
+        QCOMPARE(plantedInfo.isSymLink(), link);
+        QCOMPARE(QFileInfo(planted + "/inside").isDir(), !link);
+        const QStringList entries =
+            QDir(fixture.downloadFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        QCOMPARE(entries, QStringList{plantedInfo.fileName()});
+    }
+
+    void downloadFolderOfAnotherKindIsRefused() {
+        UpdateFixture fixture;
+        // The folder name taken by a link to a folder elsewhere.
+        const QString elsewhere = fixture.temp.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, fixture.downloadFolder()));
+        fixture.server.enqueue(
+            FakeResponse::raw(200, installerBytes(installerSize), "application/octet-stream"));
+        auto service = fixture.makeService();
+        QCOMPARE(
+            outcomeOf(runTask(service->downloadInstaller(releaseFor(installerBytes(installerSize)), {}))),
+            QStringLiteral("download_failed"));
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QCOMPARE(fixture.server.requestCount(), 0);
+    }
+
+    void defaultTemporaryDirectoryIsThePerUserCache() {
+        const QByteArray saved = qgetenv("XDG_CACHE_HOME");
+        QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        const QString folder = WindowsUpdateService::_defaultTempDirectory();
+        qputenv("XDG_CACHE_HOME", saved);
+        QCOMPARE(folder, cache.path());
+    }
+#endif
+
+    // --- Installation ------------------------------------------------------------------------
+
+    void installChecksTheFileAgain_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("verified file") << ""
+                                       << "ok";
+        QTest::newRow("file gone") << "delete"
+                                   << "installer_missing";
+        QTest::newRow("file renamed") << "rename"
+                                      << "installer_missing";
+        QTest::newRow("a link in its place") << "link"
+                                             << "installer_missing";
+        QTest::newRow("file shortened") << "shorten"
+                                        << "installer_changed";
+        QTest::newRow("file lengthened") << "lengthen"
+                                         << "installer_changed";
+        QTest::newRow("one byte altered") << "alter"
+                                          << "installer_changed";
+        QTest::newRow("launcher cannot start it") << "launcher-fails"
+                                                  << "install_failed";
+        QTest::newRow("installer URL broken") << "bad-url"
+                                              << "invalid_installer_url";
+    }
+
+    void installChecksTheFileAgain() {
+        QFETCH(QString, change);
+        QFETCH(QString, expected);
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        WindowsUpdateRelease release = releaseFor(installer);
+        fixture.server.enqueue(FakeResponse::raw(200, installer, "application/octet-stream"));
+        auto service = fixture.makeService();
+        const auto downloaded = runTask(service->downloadInstaller(release, {}));
+        QVERIFY(downloaded.succeeded());
+        QString file = *downloaded.value;
+
+        QFile handle(file);
+        if (change == QLatin1String("delete")) {
+            QVERIFY(handle.remove());
+        } else if (change == QLatin1String("rename")) {
+            const QString renamed = file + QStringLiteral(".exe");
+            QVERIFY(handle.rename(renamed));
+            file = renamed;
+        } else if (change == QLatin1String("link")) {
+            const QString moved = fixture.temp.filePath(QStringLiteral("moved.exe"));
+            QVERIFY(QFile::rename(file, moved));
+            QVERIFY(QFile::link(moved, file));
+        } else if (change == QLatin1String("shorten")) {
+            QVERIFY(handle.resize(installerSize - 1));
+        } else if (change == QLatin1String("lengthen")) {
+            QVERIFY(handle.open(QIODevice::Append));
+            handle.write("!");
+            handle.close();
+        } else if (change == QLatin1String("alter")) {
+            QVERIFY(handle.open(QIODevice::ReadWrite));
+            handle.seek(installerSize - 1);
+            const char last = handle.read(1).at(0);
+            handle.seek(installerSize - 1);
+            handle.write(QByteArray(1, char(last ^ 0x01)));
+            handle.close();
+        } else if (change == QLatin1String("launcher-fails")) {
+            fixture.launcherSucceeds = false;
+        } else if (change == QLatin1String("bad-url")) {
+            release.url.setQuery(QStringLiteral("build=19"));
+        }
+
+        QCOMPARE(outcomeOf(runTask(service->installAndRestart(release, file))), expected);
+        const bool launched = expected == QLatin1String("ok") || expected == QLatin1String("install_failed");
+        QCOMPARE(fixture.launchedPrograms.size(), launched ? 1 : 0);
+        QCOMPARE(fixture.exitCodes, expected == QLatin1String("ok") ? QList<int>{0} : QList<int>{});
+    }
+
+    void installStartsTheFileDirectlyThenExits() {
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        const WindowsUpdateRelease release = releaseFor(installer);
+        fixture.server.enqueue(FakeResponse::raw(200, installer, "application/octet-stream"));
+        WindowsUpdateTimeouts timeouts = fastTimeouts();
+        timeouts.restartDelay = WindowsUpdateTimeouts{}.restartDelay;
+        auto service = fixture.makeService(manifestUrl(), timeouts);
+        const QString file = *runTask(service->downloadInstaller(release, {})).value;
+
+        QElapsedTimer sinceLaunch;
+        qint64 exitAfter = -1;
+        service->setInstallerLauncher([&](const QString &program, const QStringList &arguments) {
+            fixture.launchedPrograms.append(program);
+            fixture.launchedArguments.append(arguments);
+            sinceLaunch.start();
+            return true;
+        });
+        service->setProcessExit([&](int code) {
+            exitAfter = sinceLaunch.elapsed();
+            fixture.exitCodes.append(code);
+        });
+        QCOMPARE(outcomeOf(runTask(service->installAndRestart(release, file))), QStringLiteral("ok"));
+        QCOMPARE(fixture.launchedPrograms,
+                 QStringList{QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())});
+        QCOMPARE(fixture.launchedArguments.value(0),
+                 QStringList({"/VERYSILENT", "/SUPPRESSMSGBOXES", "/NORESTART", "/CLOSEAPPLICATIONS",
+                              "/AUTOUPDATE=1"}));
+        QCOMPARE(fixture.exitCodes, QList<int>{0});
+        QVERIFY2(exitAfter >= 350, qPrintable(QString::number(exitAfter)));
+    }
+
+#ifdef Q_OS_UNIX
+    void defaultLauncherPassesTheArgumentsWithoutAShell() {
+        // A program whose folder and name would mean something to a shell; it writes what it got.
+        QTemporaryDir temp;
+        const QString folder = temp.filePath(QStringLiteral("a folder; touch $(echo pwned)"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString program = folder + QStringLiteral("/installer 'x' & y");
+        const QString output = temp.filePath(QStringLiteral("arguments.txt"));
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$QUORVEL_ARGS_OUT.tmp\"\n"
+            "mv \"$QUORVEL_ARGS_OUT.tmp\" \"$QUORVEL_ARGS_OUT\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("QUORVEL_ARGS_OUT", QFile::encodeName(output));
+        const QStringList arguments =
+            WindowsUpdateService::installerArguments() + QStringList{"$(id)", "a b"};
+        QVERIFY(WindowsUpdateService::_defaultInstallerLauncher(program, arguments));
+        qunsetenv("QUORVEL_ARGS_OUT");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output), 10000);
+        QFile result(output);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(result.readAll()).split('\n', Qt::SkipEmptyParts), arguments);
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("pwned"))));
+        QVERIFY(!WindowsUpdateService::_defaultInstallerLauncher(temp.filePath("missing.exe"), arguments));
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TestUpdateService)
+#include "tst_update_service.moc"

@@ -1,0 +1,105 @@
+#include "update_fixture.h"
+
+#include "core/update/update_http_client.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+namespace quorvel::test {
+
+QUrl manifestUrl(const QString &host) {
+    return QUrl(QStringLiteral("https://%1/downloads/windows-update.json").arg(host));
+}
+
+QString installerUrl(const QString &version, qint64 build, const QString &host) {
+    return QStringLiteral("https://%1/downloads/quorvel-windows-x64-%2.exe?build=%3")
+        .arg(host, version)
+        .arg(build);
+}
+
+QByteArray installerBytes(qint64 size, int seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 2166136261u ^ quint32(seed);
+    for (qint64 i = 0; i < size; ++i) {
+        state = state * 16777619u + 12345u;
+        bytes[i] = char(state >> 24);
+    }
+    return bytes;
+}
+
+QString sha256Hex(const QByteArray &bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toUpper());
+}
+
+Json manifestFor(const QByteArray &installer, const QString &version, qint64 build, const QString &host) {
+    Json manifest;
+    manifest["schemaVersion"] = 1;
+    manifest["version"] = version.toStdString();
+    manifest["buildNumber"] = build;
+    manifest["publishedAtUtc"] = "2026-03-01T08:30:00Z";
+    manifest["installer"] = {
+        {"url", installerUrl(version, build, host).toStdString()},
+        {"sha256", sha256Hex(installer).toStdString()},
+        {"bytes", installer.size()},
+    };
+    manifest["notes"] = {{"zh", "修复了若干问题。"}, {"en", "Several fixes."}};
+    return manifest;
+}
+
+QByteArray dump(const Json &json) {
+    return QByteArray::fromStdString(json.dump());
+}
+
+WindowsUpdateRelease releaseFor(const QByteArray &installer, const QString &version, qint64 build) {
+    WindowsUpdateRelease release;
+    release.version = version;
+    release.buildNumber = build;
+    release.url = QUrl(installerUrl(version, build));
+    release.sha256 = sha256Hex(installer);
+    release.bytes = installer.size();
+    return release;
+}
+
+WindowsUpdateTimeouts fastTimeouts() {
+    WindowsUpdateTimeouts timeouts;
+    timeouts.manifestHead = std::chrono::milliseconds(1500);
+    timeouts.manifestChunk = std::chrono::milliseconds(600);
+    timeouts.installerHead = std::chrono::milliseconds(1500);
+    timeouts.installerChunk = std::chrono::milliseconds(600);
+    return timeouts;
+}
+
+UpdateFixture::UpdateFixture() {
+    server.listen();
+}
+
+std::unique_ptr<WindowsUpdateService> UpdateFixture::makeService(const QUrl &manifest,
+                                                                 WindowsUpdateTimeouts timeouts) {
+    const QStringList hosts{primaryHost, secondaryHost};
+    auto client = std::make_unique<UpdateHttpClient>(UpdateRoute::toLoopback(hosts, QUrl(server.baseUrl())));
+    auto service = std::make_unique<WindowsUpdateService>(manifest, hosts, std::move(client));
+    service->setTimeouts(timeouts);
+    service->setTemporaryDirectoryProvider([this] { return temp.path(); });
+    service->setInstallerLauncher([this](const QString &program, const QStringList &arguments) {
+        launchedPrograms.append(program);
+        launchedArguments.append(arguments);
+        return launcherSucceeds;
+    });
+    service->setProcessExit([this](int code) { exitCodes.append(code); });
+    return service;
+}
+
+QString UpdateFixture::downloadFolder() const {
+    return QDir(temp.path()).filePath(WindowsUpdateService::folderName);
+}
+
+QString UpdateFixture::finalPath(const WindowsUpdateRelease &release) const {
+    return QDir(downloadFolder()).filePath(QStringLiteral("quorvel-windows-x64-%1.exe").arg(release.version));
+}
+
+QStringList UpdateFixture::partialFiles() const {
+    return QDir(downloadFolder())
+        .entryList({QStringLiteral("*.partial")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+} // namespace quorvel::test
