@@ -1,9 +1,12 @@
 #include "app.h"
 
+#include "config/build_config.h"
 #include "core/components/notice_host.h"
 #include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_theme.h"
+#include "core/update/windows_update_controller.h"
+#include "core/update/windows_update_overlay.h"
 #include "core/window/desktop_window.h"
 #include "features/auth/login_page.h"
 #include "features/platform/platform_controller.h"
@@ -42,7 +45,14 @@ LumoraAppState::LumoraAppState(LumoraApp app, BinaryMessenger *messenger,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(_screens);
+    if (config::selfUpdateEnabled) {
+        _windowsUpdateController = std::make_unique<WindowsUpdateController>();
+        _ownsWindowsUpdateController = true;
+        _updateOverlay = new WindowsUpdateOverlay(_windowsUpdateController.get(), _locale, _screens, this);
+        layout->addWidget(_updateOverlay);
+    } else {
+        layout->addWidget(_screens);
+    }
 
     // The first frame shows the splash while the stored session is restored.
     _chooseScreen();
@@ -54,8 +64,12 @@ LumoraAppState::~LumoraAppState() {
     // Screens go first: they listen to the controller.
     delete _screens;
     _screens = nullptr;
+    delete _updateOverlay;
+    _updateOverlay = nullptr;
     if (_ownsController && _controller)
         _controller->dispose();
+    if (_ownsWindowsUpdateController && _windowsUpdateController)
+        _windowsUpdateController->dispose();
 }
 
 QLocale LumoraAppState::_resolveSystemLocale() {
@@ -79,6 +93,8 @@ void LumoraAppState::_changeLocale(const QLocale &locale) {
         QWidget::setLocale(resolved);
         loadToolkitTexts();
         _localization->setLocale(resolved);
+        if (_updateOverlay)
+            _updateOverlay->setLocale(resolved);
     }
     if (_controller->isAuthenticated())
         _controller->updatePreferredLanguage(AppStrings::languageSubtagOf(resolved));

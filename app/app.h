@@ -20,6 +20,8 @@ class AppLocalization;
 class BinaryMessenger;
 class DesktopWindow;
 class PlatformController;
+class WindowsUpdateController;
+class WindowsUpdateOverlay;
 
 // The root object's configuration, fixed at start.
 struct LumoraApp {
@@ -47,6 +49,9 @@ public:
 
     QLocale currentLocale() const { return _locale; }
     PlatformController *controller() const { return _controller.get(); }
+    // The self-update controller and its overlay; null in builds without the self-update.
+    WindowsUpdateController *windowsUpdateController() const { return _windowsUpdateController.get(); }
+    WindowsUpdateOverlay *updateOverlay() const { return _updateOverlay; }
     DesktopWindow *desktopWindow() const { return _desktopWindow.get(); }
     Screen screen() const { return _screen; }
     QWidget *currentScreen() const { return _current; }
@@ -76,8 +81,10 @@ private:
     std::unique_ptr<PlatformController> _controller;
     bool _ownsController = true;
     bool _wasAuthenticated = false;
-    // The self-update controller and its overlay (placed around the screens) arrive with the
-    // self-update; the screens' container below is where the overlay will wrap them.
+    std::unique_ptr<WindowsUpdateController> _windowsUpdateController;
+    bool _ownsWindowsUpdateController = true;
+    // Around the screens' container, so the update card floats above every screen and dialog.
+    WindowsUpdateOverlay *_updateOverlay = nullptr;
     QWidget *_screens;
     QPointer<QWidget> _current;
     Screen _screen = Screen::splash;

@@ -1,5 +1,6 @@
 #include "routes.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 
@@ -13,9 +14,24 @@ bool isNameWithPort(std::string_view host, std::string_view name, std::string_vi
     return host.size() == name.size() + port.size() && host.starts_with(name) && host.ends_with(port);
 }
 
+// A plain DNS name (letters, digits, dots and hyphens), as a forwarded host must be.
+bool isHostName(const std::string &host) {
+    if (host.empty() || host.size() > 253)
+        return false;
+    return std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    });
+}
+
 // The installer URL must carry the host the client used for the manifest; only
 // this machine's own names are taken from the request, anything else falls back.
+// A development client routes the https origin of its update hosts here and says
+// which one it meant (X-Forwarded-Proto and X-Forwarded-Host, as behind a proxy):
+// the installer is then offered on that origin, so the client's URL rules hold.
 std::string publicBase(const httplib::Request &req, const ServerContext &ctx) {
+    const std::string forwardedHost = req.get_header_value("X-Forwarded-Host");
+    if (req.get_header_value("X-Forwarded-Proto") == "https" && isHostName(forwardedHost))
+        return std::string("https://").append(forwardedHost);
     const std::string host = req.get_header_value("Host");
     std::string port = ":";
     port += std::to_string(ctx.boundPort);

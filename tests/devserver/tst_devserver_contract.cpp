@@ -369,6 +369,17 @@ void DevServerContractTest::updateFiles() {
     QCOMPARE(digest(file.body),
              QByteArray::fromStdString(manifest["installer"]["sha256"].get<std::string>()));
 
+    // Asked on behalf of an https update host (the development client's route), the installer is
+    // offered on that origin; a forwarded name that is not a plain host name is ignored.
+    const auto forwardedUrl = [&](const QByteArray &host) {
+        const RawReply reply = _http->send("GET", "/downloads/windows-update.json", {},
+                                           {{"X-Forwarded-Proto", "https"}, {"X-Forwarded-Host", host}});
+        return QString::fromStdString(reply.json()["installer"]["url"].get<std::string>());
+    };
+    QCOMPARE(forwardedUrl("www.quorvel.example"),
+             QString("https://www.quorvel.example/downloads/quorvel-windows-x64-1.6.0.exe?build=18"));
+    QCOMPARE(forwardedUrl("evil.example/x?"), url);
+
     // A new release changes name, size and digest together.
     QVERIFY(_http->control("update", {{"version", "1.7.0"}, {"buildNumber", 19}, {"installerBytes", 4096}})
                 .is_object());

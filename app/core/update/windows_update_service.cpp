@@ -515,7 +515,9 @@ QCoro::Task<void> WindowsUpdateService::installAndRestart(WindowsUpdateRelease r
     delay.setSingleShot(true);
     delay.start(_timeouts.restartDelay);
     co_await delay;
-    exitProcess(0);
+    // Without the service the application is already shutting down.
+    if (self)
+        exitProcess(0);
 }
 
 } // namespace quorvel
