@@ -22,7 +22,8 @@
 namespace quorvel {
 
 LumoraAppState::LumoraAppState(LumoraApp app, BinaryMessenger *messenger,
-                               std::unique_ptr<PlatformController> controller, QWidget *parent)
+                               std::unique_ptr<PlatformController> controller, QWidget *parent,
+                               std::unique_ptr<WindowsUpdateController> updateController)
     : QWidget(parent), _app(std::move(app)) {
     setObjectName(QStringLiteral("lumora-app"));
     AppTheme::setSurface(this, QStringLiteral("card"));
@@ -45,8 +46,10 @@ LumoraAppState::LumoraAppState(LumoraApp app, BinaryMessenger *messenger,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    if (config::selfUpdateEnabled) {
-        _windowsUpdateController = std::make_unique<WindowsUpdateController>();
+    if (!updateController && config::selfUpdateEnabled)
+        updateController = std::make_unique<WindowsUpdateController>();
+    if (updateController) {
+        _windowsUpdateController = std::move(updateController);
         _ownsWindowsUpdateController = true;
         _updateOverlay = new WindowsUpdateOverlay(_windowsUpdateController.get(), _locale, _screens, this);
         layout->addWidget(_updateOverlay);

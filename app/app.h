@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/screen_kit/coalesced_call.h"
+#include "core/update/windows_update_controller.h"
 
 class QTranslator;
 
@@ -20,7 +21,6 @@ class AppLocalization;
 class BinaryMessenger;
 class DesktopWindow;
 class PlatformController;
-class WindowsUpdateController;
 class WindowsUpdateOverlay;
 
 // The root object's configuration, fixed at start.
@@ -42,9 +42,12 @@ class LumoraAppState : public QWidget {
 public:
     enum class Screen { splash, login, shell };
 
-    // With `controller` empty, creates the controller over `messenger` (the normal start).
+    // With `controller` empty, creates the controller over `messenger` (the normal start). With
+    // `updateController` empty, creates the self-update controller of this build when the build has
+    // the self-update.
     LumoraAppState(LumoraApp app, BinaryMessenger *messenger,
-                   std::unique_ptr<PlatformController> controller = {}, QWidget *parent = nullptr);
+                   std::unique_ptr<PlatformController> controller = {}, QWidget *parent = nullptr,
+                   std::unique_ptr<WindowsUpdateController> updateController = {});
     ~LumoraAppState() override;
 
     QLocale currentLocale() const { return _locale; }

@@ -96,7 +96,8 @@ qint64 statusKb(const char *field) {
 // server holds no more than one piece in memory.
 class FileServer {
 public:
-    explicit FileServer(QString path, QByteArray manifest) : _path(std::move(path)), _manifest(std::move(manifest)) {}
+    explicit FileServer(QString path, QByteArray manifest)
+        : _path(std::move(path)), _manifest(std::move(manifest)) {}
     ~FileServer() {
         _stop = true;
         if (_socket >= 0)
@@ -114,7 +115,8 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         if (_socket < 0 || ::bind(_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-            ::listen(_socket, 4) != 0 || ::getsockname(_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            ::listen(_socket, 4) != 0 ||
+            ::getsockname(_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
             return false;
         _port = ntohs(address.sin_port);
         _thread = std::thread([this] { serve(); });
@@ -165,7 +167,8 @@ private:
 
     void sendFile(int connection) {
         QFile file(_path);
-        if (!file.open(QIODevice::ReadOnly) || !sendAll(connection, headFor(file.size(), "application/octet-stream")))
+        if (!file.open(QIODevice::ReadOnly) ||
+            !sendAll(connection, headFor(file.size(), "application/octet-stream")))
             return;
         std::vector<char> piece(256 * 1024);
         for (;;) {
@@ -209,7 +212,8 @@ int main(int argc, char **argv) {
         timer.start();
         const auto outcome = runTask(FileSha256::hexOfAsync(source), std::chrono::minutes(2));
         serviceMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (!outcome.succeeded() || !outcome.value->has_value() || **outcome.value != expected || digest != expected) {
+        if (!outcome.succeeded() || !outcome.value->has_value() || **outcome.value != expected ||
+            digest != expected) {
             std::fprintf(stderr, "the digests differ\n");
             return 1;
         }
@@ -220,10 +224,12 @@ int main(int argc, char **argv) {
 
     // (b) Download through the service, routed to the loopback server.
     const QString version = QStringLiteral("1.6.0");
-    const QString url = QStringLiteral("https://%1/downloads/quorvel-windows-x64-%2.exe?build=18").arg(host, version);
+    const QString url =
+        QStringLiteral("https://%1/downloads/quorvel-windows-x64-%2.exe?build=18").arg(host, version);
     const QByteArray manifest =
-        QStringLiteral(R"({"schemaVersion":1,"version":"%1","buildNumber":18,"publishedAtUtc":"2026-03-01T08:30:00Z",)"
-                       R"("installer":{"url":"%2","sha256":"%3","bytes":%4},"notes":{"en":"Fixes."}})")
+        QStringLiteral(
+            R"({"schemaVersion":1,"version":"%1","buildNumber":18,"publishedAtUtc":"2026-03-01T08:30:00Z",)"
+            R"("installer":{"url":"%2","sha256":"%3","bytes":%4},"notes":{"en":"Fixes."}})")
             .arg(version, url, expected)
             .arg(fileSize)
             .toUtf8();
@@ -235,8 +241,8 @@ int main(int argc, char **argv) {
     const QStringList hosts{host};
     auto client = std::make_unique<UpdateHttpClient>(
         UpdateRoute::toLoopback(hosts, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()))));
-    WindowsUpdateService service(QUrl(QStringLiteral("https://%1/downloads/windows-update.json").arg(host)), hosts,
-                                 std::move(client));
+    WindowsUpdateService service(QUrl(QStringLiteral("https://%1/downloads/windows-update.json").arg(host)),
+                                 hosts, std::move(client));
     const QString downloads = temp.filePath(QStringLiteral("temp"));
     service.setTemporaryDirectoryProvider([downloads] { return downloads; });
 
@@ -255,13 +261,15 @@ int main(int argc, char **argv) {
     clearRefs.close();
     qint64 sampledPeak = before;
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] { sampledPeak = std::max(sampledPeak, statusKb("VmRSS:")); });
+    QObject::connect(&sampler, &QTimer::timeout,
+                     [&] { sampledPeak = std::max(sampledPeak, statusKb("VmRSS:")); });
     sampler.start(10);
     QElapsedTimer timer;
     timer.start();
-    const auto downloaded = runTask(
-        service.downloadInstaller(release, [&](double) { sampledPeak = std::max(sampledPeak, statusKb("VmRSS:")); }),
-        std::chrono::minutes(5));
+    const auto downloaded =
+        runTask(service.downloadInstaller(
+                    release, [&](double) { sampledPeak = std::max(sampledPeak, statusKb("VmRSS:")); }),
+                std::chrono::minutes(5));
     const double downloadMs = double(timer.nsecsElapsed()) / 1e6;
     sampler.stop();
     if (!downloaded.succeeded()) {
@@ -270,8 +278,8 @@ int main(int argc, char **argv) {
     }
     const qint64 peak = peakReset ? std::max(sampledPeak, statusKb("VmHWM:")) : sampledPeak;
     const double memoryRatio = double(peak) / double(before);
-    std::printf("download of 200 MB: %.0f ms; resident memory before %lld kB, peak during %lld kB (%s)\n", downloadMs,
-                before, peak, peakReset ? "high-water mark and samples" : "samples only");
+    std::printf("download of 200 MB: %.0f ms; resident memory before %lld kB, peak during %lld kB (%s)\n",
+                downloadMs, before, peak, peakReset ? "high-water mark and samples" : "samples only");
 
     std::printf("RESULT update_sha256 ratio=%.2f target<=1.25\n", digestRatio);
     std::printf("RESULT update_download_memory ratio=%.2f target<=1.3\n", memoryRatio);

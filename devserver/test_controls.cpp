@@ -127,7 +127,8 @@ Json updateState(const ServerContext &ctx) {
             {"corrupt", u.faults.corrupt},
             {"manifestBytesDelta", u.faults.manifestBytesDelta},
             {"bodyBytesDelta", u.faults.bodyBytesDelta},
-            {"redirect", u.faults.redirect}};
+            {"redirect", u.faults.redirect},
+            {"installerBytesPerSecond", u.faults.bytesPerSecond}};
 }
 
 // Publishes another release and/or sets the faults of the update files.
@@ -155,6 +156,8 @@ Json changeUpdate(Call &call) {
                                "must be none, manifest or installer");
         u.faults.redirect = *redirect;
     }
+    if (auto rate = f.optInteger("installerBytesPerSecond", 0, 1'000'000'000))
+        u.faults.bytesPerSecond = *rate;
     return updateState(call.ctx);
 }
 

@@ -15,6 +15,7 @@ struct UpdateFaults {
     std::int64_t manifestBytesDelta = 0; // the manifest announces this many bytes more (or fewer)
     std::int64_t bodyBytesDelta = 0;     // the installer body is this many bytes longer (or shorter)
     std::string redirect = "none";       // "none", "manifest" or "installer": answer 302 instead
+    std::int64_t bytesPerSecond = 0;     // send the installer at most this fast (0: at once)
 };
 
 // The Windows update manifest and the installer it names, generated at start

@@ -1,8 +1,11 @@
 #include "routes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace quorvel::devserver {
 
@@ -65,7 +68,20 @@ void registerUpdateRoutes(httplib::Server &server, ServerContext &ctx) {
             return;
         }
         res.set_header("Cache-Control", "no-cache");
-        res.set_content(ctx.updates.servedInstaller(), "application/octet-stream");
+        const std::int64_t rate = ctx.updates.faults.bytesPerSecond;
+        if (rate <= 0) {
+            res.set_content(ctx.updates.servedInstaller(), "application/octet-stream");
+            return;
+        }
+        // Throttled: a tenth of the rate every 100 ms, so a client shows its progress.
+        auto body = std::make_shared<const std::string>(ctx.updates.servedInstaller());
+        const std::size_t piece = static_cast<std::size_t>(std::max<std::int64_t>(rate / 10, 1));
+        res.set_content_provider(
+            body->size(), "application/octet-stream",
+            [body, piece](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write(body->data() + offset, std::min(length, piece));
+            });
     });
 }
 

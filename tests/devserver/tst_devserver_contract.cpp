@@ -8,6 +8,7 @@
 #include "data/network/platform_api.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
 
@@ -406,6 +407,17 @@ void DevServerContractTest::updateFiles() {
     QVERIFY(_http->control("update", {{"redirect", "sideways"}}).is_null());
     _http->control("update", {{"redirect", "none"}});
     QCOMPARE(_http->send("GET", "/downloads/windows-update.json").status, 200);
+
+    // A throttled installer arrives whole, only slower: 4096 bytes at 20000 per second.
+    QCOMPARE(_http->control("update", {{"installerBytesPerSecond", 20000}})["installerBytesPerSecond"].get<int>(),
+             20000);
+    QElapsedTimer timer;
+    timer.start();
+    file = installer(manifest);
+    QCOMPARE(file.body.size(), 4096);
+    QCOMPARE(digest(file.body), QByteArray::fromStdString(manifest["installer"]["sha256"].get<std::string>()));
+    QVERIFY(timer.elapsed() >= 150);
+    _http->control("update", {{"installerBytesPerSecond", 0}});
 }
 
 // What the platform and the seeded members do on the clock: payment time-outs,

@@ -136,8 +136,12 @@ bool RealWindow::startDisplayAndService() {
         return fail(QStringLiteral("Xvfb did not open display %1").arg(_display));
 
     _devserver.setStandardOutputFile(_data.filePath(QStringLiteral("devserver.log")));
-    _devserver.start(QStringLiteral(QUORVEL_DEVSERVER_EXE), {"--port", QString::number(_base.port()),
-                                                             "--fixed-otp", fixedCode(), "--test-controls"});
+    // The devserver offers the running build, so no update card covers the window's controls; the
+    // update's own test publishes a newer release through the test controls.
+    _devserver.start(QStringLiteral(QUORVEL_DEVSERVER_EXE),
+                     {"--port", QString::number(_base.port()), "--fixed-otp", fixedCode(), "--test-controls",
+                      "--update-version", QString::fromLatin1(config::appVersion), "--update-build",
+                      QString::number(config::appBuildNumber)});
     if (!_devserver.waitForStarted())
         return fail(QStringLiteral("the devserver did not start"));
     if (!waitForLog(QStringLiteral("listening on"), 10000))

@@ -71,7 +71,8 @@ public:
     QString unavailableReason() const;
     // The size of the virtual screen Xvfb starts with (1920 x 1080 unless set before the start).
     void setScreenSize(QSize size) { _screenSize = size; }
-    // Starts Xvfb on a free display and the devserver (fixed code, test controls) on the port.
+    // Starts Xvfb on a free display and the devserver (fixed code, test controls, the running build
+    // as the update on offer) on the port.
     bool startDisplayAndService();
     // Ends quorvel, the devserver and Xvfb.
     void stop();

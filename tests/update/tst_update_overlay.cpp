@@ -1,13 +1,16 @@
 // The update card over the application, driven as a member meets it: the one check after the first
 // frame, when the card shows and when it stays away, Later and the close button, the progress text,
 // the failure and the retry, the note in the interface language, the placement at every width, and
-// the card above layers opened later. Pictures of every state in the six languages at both window
-// sizes go to <build>/update-screenshots.
+// the card above dialogs opened later, and every state's texts in the six languages at both window
+// sizes (pictures in <build>/screens).
+#include "core/components/app_dialog.h"
+#include "core/screen_kit/dialog_host.h"
 #include "core/theme/app_theme.h"
 #include "core/update/update_card.h"
 #include "core/update/windows_update_controller.h"
 #include "core/update/windows_update_overlay.h"
 #include "support/task_runner.h"
+#include "support/widgets/text_fit_check.h"
 #include "ui/image_checks.h"
 #include "update_fixture.h"
 
@@ -131,12 +134,7 @@ class TestUpdateOverlay : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        AppTheme::light().install(*qApp);
-        _shots = QDir(qEnvironmentVariable("QUORVEL_BUILD_DIR", QDir::currentPath()))
-                     .filePath("update-screenshots");
-        QVERIFY(QDir().mkpath(_shots));
-    }
+    void initTestCase() { AppTheme::light().install(*qApp); }
 
     void checksOnceAfterTheFirstFrame() {
         UpdateFixture fixture;
@@ -353,11 +351,11 @@ private Q_SLOTS:
         }
     }
 
-    void cardFloatsAboveLayersOpenedLater() {
+    void cardFloatsAboveDialogsOpenedLater() {
         UpdateFixture fixture;
         UpdateHost host(fixture);
         auto controller = makeController(fixture);
-        // The overlay inside a window, as in the application; a dialog's layer opens on the window.
+        // The overlay inside a window, as in the application; a dialog opens over the window.
         QWidget top;
         top.resize(1200, 800);
         auto *screens = new QWidget;
@@ -368,16 +366,29 @@ private Q_SLOTS:
         QTRY_VERIFY(overlay->cardShown());
         QCOMPARE(overlay->card()->parentWidget(), &top);
 
-        auto *dialogLayer = new QWidget(&top);
-        dialogLayer->setGeometry(top.rect());
-        dialogLayer->show();
-        dialogLayer->raise();
+        auto *dialog = new AppDialog(1000);
+        dialog->setTitle(QStringLiteral("A dialog as wide as the window"));
+        dialog->addButton(QStringLiteral("filled"));
+        DialogHost::of(screens)->open(dialog, screens);
         QTest::qWait(20);
+        QVERIFY(dialog->isVisible());
         QPushButton *later = overlay->card()->findChild<QPushButton *>("update-card-later");
         const QPoint point = later->mapTo(&top, later->rect().center());
         QCOMPARE(top.childAt(point), later);
+        // A dialog opened again later, while the card shows.
+        dialog->reject();
+        QVERIFY(runTask(controller->check()).succeeded());
+        QTRY_VERIFY(overlay->cardShown());
+        auto *second = new AppDialog(1000);
+        second->setTitle(QStringLiteral("Another dialog"));
+        DialogHost::of(screens)->open(second, screens);
+        QTest::qWait(20);
+        QVERIFY(second->isVisible());
+        QCOMPARE(top.childAt(point), later);
+
         click(later);
         QTRY_VERIFY(!overlay->cardShown());
+        QVERIFY(!second->isFinished());
     }
 
     void languageAndControllerCanChange() {
@@ -410,59 +421,43 @@ private Q_SLOTS:
         QVERIFY(!first->service()->httpClient()->isClosed());
     }
 
-    // Every state in the six languages at both window sizes, as pictures to look at.
-    void screenshots() {
-        const QList<QSize> sizes{{1440, 900}, {980, 700}};
-        const QStringList locales{"zh_CN", "en", "vi", "th", "hi", "fil"};
+    // Every state of the card in the six languages at both window sizes: every text fits, nothing
+    // overlaps, and a picture of each goes to <build>/screens.
+    void cardTextsFit_data() { addLanguageSizeRows(); }
+
+    void cardTextsFit() {
+        QFETCH(QLocale, locale);
+        QFETCH(QSize, size);
         UpdateFixture fixture;
         UpdateHost host(fixture);
         host.corrupt = true;
         auto controller = makeController(fixture);
-        Window window(controller.get(), zh);
-        QVERIFY(window.show());
+        Window window(controller.get(), locale, size);
+        showAt(window.overlay, size);
         QTRY_COMPARE(controller->status(), Status::available);
 
-        const auto shootAll = [&](const QString &state) {
-            for (const QSize &size : sizes) {
-                window.overlay->resize(size);
-                for (const QString &locale : locales) {
-                    window.overlay->setLocale(QLocale(locale));
-                    QTest::qWait(30);
-                    const QImage image = window.overlay->grab().toImage();
-                    QVERIFY(containsColor(image, QColor(0x5B5CE2))); // the accent icon and button drawn
-                    const QString name = QStringLiteral("update-card-%1-%2-%3x%4.png")
-                                             .arg(state, locale)
-                                             .arg(size.width())
-                                             .arg(size.height());
-                    QVERIFY(image.save(QDir(_shots).filePath(name)));
-                }
-            }
+        const auto check = [&](const QString &state) {
+            QTRY_VERIFY(window.overlay->cardShown());
+            QTest::qWait(20);
+            saveScreenshot(window.overlay,
+                           QStringLiteral("update-card-%1 %2").arg(state, QTest::currentDataTag()));
+            QVERIFY_TEXT_FITS(window.overlay);
         };
-        shootAll(QStringLiteral("available"));
+        check(QStringLiteral("available"));
         QVERIFY(runTask(controller->downloadAndInstall()).succeeded());
         QCOMPARE(controller->status(), Status::failed);
-        shootAll(QStringLiteral("failed"));
+        check(QStringLiteral("failed"));
 
         host.corrupt = false;
         host.pieces = {424};
-        host.pieceDelayMs = 30000;
+        host.pieceDelayMs = 700;
         auto download = controller->downloadAndInstall();
         QTRY_COMPARE(controller->progress(), 0.424);
-        shootAll(QStringLiteral("downloading"));
-        controller->dispose();
+        check(QStringLiteral("downloading"));
+        QTRY_COMPARE_WITH_TIMEOUT(controller->status(), Status::installing, 5000);
+        check(QStringLiteral("installing"));
         QVERIFY(runTask(std::move(download)).succeeded());
-
-        UpdateHost finishing(fixture);
-        auto installing = makeController(fixture);
-        window.overlay->setController(installing.get());
-        QVERIFY(runTask(installing->check()).succeeded());
-        QVERIFY(runTask(installing->downloadAndInstall()).succeeded());
-        QCOMPARE(installing->status(), Status::installing);
-        shootAll(QStringLiteral("installing"));
     }
-
-private:
-    QString _shots;
 };
 
 QTEST_MAIN(TestUpdateOverlay)

@@ -1,6 +1,7 @@
 #include "core/update/update_card.h"
 
 #include "core/components/busy_button.h"
+#include "core/components/button_row_layout.h"
 #include "core/components/icon_view.h"
 #include "core/components/soft_shadow.h"
 #include "core/localization/app_strings.h"
@@ -82,10 +83,9 @@ UpdateCard::UpdateCard(WindowsUpdateController *controller, const QLocale &local
     _later->setCursor(Qt::PointingHandCursor);
     _action = new BusyButton(QStringLiteral("filled"), icons::download, _buttons);
     _action->setObjectName(QStringLiteral("update-card-action"));
-    auto *buttonRow = new QHBoxLayout(_buttons);
+    // Right-aligned, stacked when a language's texts do not fit side by side.
+    auto *buttonRow = new ButtonRowLayout(_buttons, 8);
     buttonRow->setContentsMargins(0, 4, 0, 0);
-    buttonRow->setSpacing(8);
-    buttonRow->addStretch(1);
     buttonRow->addWidget(_later);
     buttonRow->addWidget(_action);
 

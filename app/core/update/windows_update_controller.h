@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/update/windows_update_release.h"
+#include "core/update/windows_update_service.h"
 
 #include <QObject>
 
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace quorvel {
-
-class WindowsUpdateService;
 
 enum class WindowsUpdateStatus { idle, checking, upToDate, available, downloading, installing, failed };
 

@@ -1,5 +1,6 @@
 #include "core/update/windows_update_overlay.h"
 
+#include "core/screen_kit/first_frame.h"
 #include "core/update/update_card.h"
 #include "core/update/windows_update_controller.h"
 
@@ -40,12 +41,20 @@ WindowsUpdateOverlay::WindowsUpdateOverlay(WindowsUpdateController *controller, 
     if (_child)
         layout->addWidget(_child);
     setController(controller);
+    // One check once the first frame is out; with the overlay gone by then, nothing is asked.
+    runAfterFirstFrame(this, [this] {
+        if (_controller)
+            _controller->check();
+    });
 }
 
 WindowsUpdateOverlay::~WindowsUpdateOverlay() {
     disconnect(_listener);
-    if (_watchedWindow)
+    if (_watchedWindow) {
         _watchedWindow->removeEventFilter(this);
+        for (QWidget *layer : _watchedWindow->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            layer->removeEventFilter(this);
+    }
     delete _card.data();
 }
 
@@ -70,6 +79,10 @@ void WindowsUpdateOverlay::setLocale(const QLocale &locale) {
     _redrawCall.schedule();
 }
 
+UpdateCard *WindowsUpdateOverlay::card() const {
+    return _card.data();
+}
+
 bool WindowsUpdateOverlay::cardShown() const {
     return _card && _card->isVisible();
 }
@@ -77,18 +90,6 @@ bool WindowsUpdateOverlay::cardShown() const {
 void WindowsUpdateOverlay::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     _watchWindow();
-    if (_checkStarted)
-        return;
-    _checkStarted = true;
-    // The check goes out on the turn after the first show, once the first frame is on its way;
-    // with the overlay gone by then, nothing is asked.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (_controller)
-                _controller->check();
-        },
-        Qt::QueuedConnection);
 }
 
 void WindowsUpdateOverlay::resizeEvent(QResizeEvent *event) {
@@ -155,27 +156,35 @@ void WindowsUpdateOverlay::_watchWindow() {
     QWidget *current = window();
     if (current == _watchedWindow)
         return;
-    if (_watchedWindow)
+    if (_watchedWindow) {
         _watchedWindow->removeEventFilter(this);
+        for (QWidget *layer : _watchedWindow->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            layer->removeEventFilter(this);
+    }
     _watchedWindow = current;
     current->installEventFilter(this);
+    for (QWidget *layer : current->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        layer->installEventFilter(this);
+}
+
+void WindowsUpdateOverlay::_raiseCard() {
+    if (_card && _card->isVisible())
+        _card->raise();
 }
 
 bool WindowsUpdateOverlay::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == _watchedWindow && _card && _card->isVisible()) {
-        if (event->type() == QEvent::ChildAdded) {
-            // Something new on the window (a dialog's layer, a notice): the card stays on top once
-            // its owner has raised it.
-            if (static_cast<QChildEvent *>(event)->child() != _card) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        if (_card)
-                            _card->raise();
-                    },
-                    Qt::QueuedConnection);
-            }
+    // The card floats above every other layer of the window (a dialog's scrim, notices): whenever
+    // one is added, shown or raised, the card is raised again once its owner is done.
+    if (watched == _watchedWindow && event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType() && child != _card) {
+            child->installEventFilter(this);
+            _raiseCall.schedule();
         }
+    } else if (watched != _card && (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show)) {
+        auto *layer = qobject_cast<QWidget *>(watched);
+        if (layer && layer->parentWidget() == _watchedWindow)
+            _raiseCall.schedule();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -37,7 +37,7 @@ public:
 
     QWidget *child() const { return _child; }
     // The card, once it has been needed; it lives on the window so it floats above every layer.
-    UpdateCard *card() const { return _card; }
+    UpdateCard *card() const;
     bool cardShown() const;
     // Whether the card may show: set by an available, downloading or installing controller,
     // cleared only by the card's dismissal.
@@ -58,6 +58,7 @@ private:
     void _redraw();
     void _place();
     void _watchWindow();
+    void _raiseCard();
 
     QPointer<WindowsUpdateController> _controller;
     QMetaObject::Connection _listener;
@@ -66,8 +67,8 @@ private:
     QPointer<UpdateCard> _card;
     QPointer<QWidget> _watchedWindow;
     bool _visible = false;
-    bool _checkStarted = false;
     CoalescedCall _redrawCall{this, [this] { _redraw(); }};
+    CoalescedCall _raiseCall{this, [this] { _raiseCard(); }};
 };
 
 } // namespace quorvel
