@@ -284,9 +284,10 @@ WindowsUpdateRelease WindowsUpdateService::_parseManifest(const Json &manifest) 
     const Json *publishedAtUtc = member(manifest, "publishedAtUtc");
     const Json *installer = member(manifest, "installer");
     const Json *notes = member(manifest, "notes");
-    const std::optional<qint64> buildNumber = buildNumberValue ? integerOf(*buildNumberValue) : std::nullopt;
-    if (!isText(version) || !buildNumber || *buildNumber <= 0 || !isText(publishedAtUtc) ||
-        !isObject(installer) || !isObject(notes))
+    // 0 stands for a missing or non-integer value, which the rule below refuses as well.
+    const qint64 buildNumber = buildNumberValue ? integerOf(*buildNumberValue).value_or(0) : 0;
+    if (!isText(version) || buildNumber <= 0 || !isText(publishedAtUtc) || !isObject(installer) ||
+        !isObject(notes))
         fail(update_codes::invalidManifest);
 
     const QString versionText = textOf(*version);
@@ -307,11 +308,11 @@ WindowsUpdateRelease WindowsUpdateService::_parseManifest(const Json &manifest) 
     const QUrl installerUrl(textOf(*url), QUrl::StrictMode);
     if (!installerUrl.isValid() || installerUrl.isRelative())
         fail(update_codes::invalidManifest);
-    _validateInstallerUri(installerUrl, versionText, *buildNumber);
+    _validateInstallerUri(installerUrl, versionText, buildNumber);
 
     WindowsUpdateRelease release;
     release.version = versionText;
-    release.buildNumber = *buildNumber;
+    release.buildNumber = buildNumber;
     release.url = installerUrl;
     release.sha256 = digest.toUpper();
     // A size beyond 64 bits is kept as the largest one; the download refuses it as too large.
