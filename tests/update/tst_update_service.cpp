@@ -412,6 +412,31 @@ private Q_SLOTS:
             QCOMPARE(request.path, QStringLiteral("/downloads/windows-update.json"));
     }
 
+    // The update hosts may set cookies; no later request sends one back.
+    void sendsNoCookieBack() {
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        const QByteArray manifest = dump(manifestFor(installer));
+        for (int i = 0; i < 2; ++i) {
+            FakeResponse answer = FakeResponse::json(200, manifest);
+            answer.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sid=s3cr3t; Path=/")));
+            fixture.server.enqueue(answer);
+        }
+        fixture.server.enqueue(FakeResponse::raw(200, installer, "application/octet-stream"));
+        auto service = fixture.makeService();
+        QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))),
+                 QStringLiteral("update 1.6.0"));
+        QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))),
+                 QStringLiteral("update 1.6.0"));
+        QCOMPARE(outcomeOf(runTask(service->downloadInstaller(releaseFor(installer), [](double) {}))),
+                 QStringLiteral("ok"));
+
+        const QList<RecordedRequest> requests = fixture.server.requests();
+        QCOMPARE(requests.size(), 3);
+        for (const RecordedRequest &request : requests)
+            QVERIFY2(!request.hasHeader("cookie"), request.header("cookie").constData());
+    }
+
     void closedServiceSendsNothing() {
         UpdateFixture fixture;
         fixture.server.enqueue(FakeResponse::silent());

@@ -1,6 +1,7 @@
 #include "core/update/update_http_client.h"
 
 #include "core/update/update_response.h"
+#include "data/network/no_cookie_jar.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -47,6 +48,7 @@ QUrl UpdateRoute::apply(const QUrl &url) const {
 UpdateHttpClient::UpdateHttpClient(std::optional<UpdateRoute> route, QObject *parent)
     : QObject(parent), _route(std::move(route)), _network(new QNetworkAccessManager(this)) {
     _network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    _network->setCookieJar(new NoCookieJar(_network));
 }
 
 UpdateHttpClient::~UpdateHttpClient() {

@@ -2,12 +2,11 @@
 
 #include "data/models/format_error.h"
 #include "data/models/json_convert.h"
+#include "data/network/no_cookie_jar.h"
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -262,16 +261,6 @@ QByteArray quotedFileName(const QString &fileName) {
     escaped.replace(lineBreak, QStringLiteral("%0D%0A")).replace(QLatin1Char('"'), QStringLiteral("%22"));
     return escaped.toUtf8();
 }
-
-// A cookie jar that keeps nothing. A request carries only the fixed headers and the token;
-// Qt's default jar would store a Set-Cookie of the service and send it again on every later
-// request, also after the token is cleared and for the next member who signs in.
-class NoCookieJar : public QNetworkCookieJar {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
-};
 
 } // namespace
 
