@@ -4,7 +4,10 @@
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -36,6 +39,39 @@ void FormField::nameParts() {
         return;
     _label->setObjectName(name + QStringLiteral("-label"));
     _error->setObjectName(name + QStringLiteral("-error"));
+    if (_counter)
+        _counter->setObjectName(name + QStringLiteral("-counter"));
+}
+
+void FormField::setCharacterCounter(int limit) {
+    auto *line = qobject_cast<QLineEdit *>(_control);
+    auto *plain = qobject_cast<QPlainTextEdit *>(_control);
+    if (_counter || (!line && !plain))
+        return;
+    _counter = new QLabel(this);
+    _counter->setTextFormat(Qt::PlainText);
+    _counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    AppTheme::current().applyTextStyle(_counter, TextRole::bodySmall);
+    // The error and the counter share the line under the control.
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->removeWidget(_error);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(_error, 1, Qt::AlignTop);
+    row->addStretch(0);
+    row->addWidget(_counter, 0, Qt::AlignTop);
+    column->addLayout(row);
+    nameParts();
+    const auto update = [this, line, plain, limit] {
+        const qsizetype length = line ? line->text().size() : plain->document()->characterCount() - 1;
+        _counter->setText(QStringLiteral("%1/%2").arg(length).arg(limit));
+    };
+    if (line)
+        connect(line, &QLineEdit::textChanged, this, update);
+    else
+        connect(plain, &QPlainTextEdit::textChanged, this, update);
+    update();
 }
 
 void FormField::setLabel(const QString &text) {

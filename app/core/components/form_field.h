@@ -9,7 +9,10 @@ namespace quorvel {
 
 // A labelled form control with its error text: the label (button-text style) above the control
 // and, while there is an error, the error in small red type under it and a red border on the
-// control. Objects are named after the control: "<name>-label" and "<name>-error".
+// control. Objects are named after the control: "<name>-label", "<name>-error" and "<name>-counter".
+//
+// A line or multi-line field may show the usual character counter ("12/160") at the right under it
+// (setCharacterCounter); it follows the field's text.
 //
 //     auto *field = new FormField(new QLineEdit, form);
 //     field->control()->setObjectName("task-title");    // before the first setLabel/setError
@@ -26,12 +29,16 @@ public:
     QWidget *control() const { return _control; }
     QLabel *label() const { return _label; }
     QLabel *errorLabel() const { return _error; }
+    // Null until setCharacterCounter.
+    QLabel *counterLabel() const { return _counter; }
 
     void setLabel(const QString &text);
     // Empty clears the error.
     void setError(const QString &text);
     QString error() const;
     bool hasError() const;
+    // Shows "<length>/<limit>" under a QLineEdit or QPlainTextEdit control; other controls show none.
+    void setCharacterCounter(int limit);
 
     // Marks a control as invalid for the style sheet (red border), or not.
     static void setInvalid(QWidget *control, bool invalid);
@@ -42,6 +49,7 @@ private:
     QWidget *_control;
     QLabel *_label;
     QLabel *_error;
+    QLabel *_counter = nullptr;
 };
 
 } // namespace quorvel

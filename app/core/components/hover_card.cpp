@@ -39,6 +39,8 @@ HoverCard::HoverCard(QWidget *parent, int padding)
     connect(_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { setProgress(value.toReal()); });
     _face->move(0, lift);
+    // The face is placed by hand, outside any layout: its layout's changes reach the card here.
+    _face->installEventFilter(this);
     attachToParent();
 }
 
@@ -162,6 +164,11 @@ void HoverCard::attachToParent() {
 }
 
 bool HoverCard::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _face && event->type() == QEvent::LayoutRequest) {
+        // Content that changed its size (a longer text) changes the card's size.
+        updateGeometry();
+        return false;
+    }
     if (watched == _parent && event->type() == QEvent::Paint && isVisible()) {
         // The parent's background is drawn, its children not yet: the shadow goes between.
         const auto *paint = static_cast<QPaintEvent *>(event);

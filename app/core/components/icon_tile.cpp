@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace quorvel {
 
 IconTile::IconTile(const QString &icon, const QColor &color, int size, QWidget *parent)
@@ -21,11 +23,19 @@ void IconTile::setIcon(const QString &icon, const QColor &color) {
     update();
 }
 
+void IconTile::setTintOpacity(qreal opacity) {
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (qFuzzyCompare(opacity, _tintOpacity))
+        return;
+    _tintOpacity = opacity;
+    update();
+}
+
 void IconTile::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor fill = _color;
-    fill.setAlphaF(0.12f);
+    fill.setAlphaF(float(_tintOpacity));
     QPainterPath path;
     const qreal radius = _size * 0.28;
     path.addRoundedRect(QRectF(rect()), radius, radius);

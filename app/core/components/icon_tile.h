@@ -6,8 +6,8 @@
 
 namespace quorvel {
 
-// An icon in a rounded square tinted with its colour (the colour at 12 % on white), as task,
-// trade and metric cards lead with.
+// An icon in a rounded square tinted with its colour (the colour at 12 % on white unless
+// setTintOpacity says otherwise), as task, trade and metric cards lead with.
 //
 //     auto *tile = new IconTile(icons::film, accent.color, 44);
 //     tile->setIcon(icons::campaign, QColor(0xDB7A48));
@@ -20,6 +20,9 @@ public:
     void setIcon(const QString &icon, const QColor &color);
     QString icon() const { return _icon; }
     QColor color() const { return _color; }
+    // How strongly the square takes the icon's colour, 0..1.
+    void setTintOpacity(qreal opacity);
+    qreal tintOpacity() const { return _tintOpacity; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,6 +31,7 @@ private:
     QString _icon;
     QColor _color;
     int _size;
+    qreal _tintOpacity = 0.12;
 };
 
 } // namespace quorvel

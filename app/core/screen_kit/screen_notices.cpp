@@ -31,4 +31,15 @@ bool showPlainNotice(const QPointer<QWidget> &screen, const QString &text) {
     return showNotice(screen, text, NoticeStyle::plain());
 }
 
+bool showStandardNotice(const QPointer<QWidget> &screen, const QString &text) {
+    return showNotice(screen, text, NoticeStyle::success());
+}
+
+bool showPlainErrorNotice(const QPointer<QWidget> &screen, const QString &text) {
+    NoticeStyle style = NoticeStyle::error();
+    style.floating = false;
+    style.kind = QStringLiteral("plain-error");
+    return showNotice(screen, text, style);
+}
+
 } // namespace quorvel

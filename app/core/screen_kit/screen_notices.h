@@ -19,6 +19,10 @@ bool showSuccessNotice(const QPointer<QWidget> &screen, const QString &text);
 bool showErrorNotice(const QPointer<QWidget> &screen, const QString &text);
 // The plain bar in the standard colours (messages inside dialogs, the comments dialog).
 bool showPlainNotice(const QPointer<QWidget> &screen, const QString &text);
+// The floating bar in the standard colours: the success notice of the skill store and the community.
+bool showStandardNotice(const QPointer<QWidget> &screen, const QString &text);
+// The plain bar on the error colour: failures the message centre reports on its bottom edge.
+bool showPlainErrorNotice(const QPointer<QWidget> &screen, const QString &text);
 
 // Whether a screen still stands in its window.
 bool isMounted(const QWidget *screen);

@@ -1,0 +1,155 @@
+#include "core/components/wrapped_text.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+// What the tooltip and the accessible name carry of a long text.
+constexpr qsizetype summaryLength = 600;
+
+} // namespace
+
+WrappedText::WrappedText(QWidget *parent) : QWidget(parent) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setTextStyle(TextRole::bodyMedium);
+}
+
+WrappedText::~WrappedText() = default;
+
+void WrappedText::setText(const QString &text) {
+    if (text == _text)
+        return;
+    _text = text;
+    setAccessibleName(text.size() > summaryLength ? text.left(summaryLength) + QChar(0x2026) : text);
+    invalidate();
+}
+
+void WrappedText::setTextStyle(TextRole role, const QColor &color) {
+    const AppTheme &theme = AppTheme::current();
+    const TextStyle style = theme.textStyle(role);
+    _lineHeightFactor = style.lineHeight;
+    _color = color.isValid() ? color : theme.color(style.color);
+    setFont(theme.font(role)); // FontChange invalidates the layout
+    invalidate();
+}
+
+void WrappedText::setColor(const QColor &color) {
+    if (color == _color)
+        return;
+    _color = color;
+    update();
+}
+
+void WrappedText::invalidate() {
+    _layout.reset();
+    _layoutWidth = -1;
+    updateGeometry();
+    update();
+}
+
+int WrappedText::lineHeight() const {
+    const int natural = fontMetrics().height();
+    return _lineHeightFactor > 0 ? std::max(natural, qRound(font().pixelSize() * _lineHeightFactor))
+                                 : natural;
+}
+
+const QTextLayout &WrappedText::layoutFor(int width) const {
+    width = std::max(width, 1);
+    if (_layout && _layoutWidth == width)
+        return *_layout;
+    QString shown = _text;
+    // Line breaks of the text end its lines; a lone carriage return or a tab shows as a space.
+    shown.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    shown.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    _layout = std::make_unique<QTextLayout>(shown, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(layoutDirection());
+    _layout->setTextOption(option);
+    _layout->setCacheEnabled(true);
+    const int height = lineHeight();
+    const qreal leading = (height - fontMetrics().height()) / 2.0;
+    _layout->beginLayout();
+    for (int y = 0;; y += height) {
+        QTextLine line = _layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y + leading));
+    }
+    _layout->endLayout();
+    _layoutWidth = width;
+    return *_layout;
+}
+
+int WrappedText::lineCount() const {
+    return _text.isEmpty() ? 0 : layoutFor(width()).lineCount();
+}
+
+int WrappedText::heightForWidth(int width) const {
+    if (_text.isEmpty())
+        return 0;
+    return layoutFor(width).lineCount() * lineHeight();
+}
+
+QSize WrappedText::sizeHint() const {
+    // As wide as the text's first stretch, up to a comfortable reading width.
+    const int natural = std::min(fontMetrics().horizontalAdvance(_text.left(200)), 480);
+    return {natural, heightForWidth(std::max(natural, 1))};
+}
+
+QSize WrappedText::minimumSizeHint() const {
+    return {fontMetrics().horizontalAdvance(QLatin1Char('M')) * 2, _text.isEmpty() ? 0 : lineHeight()};
+}
+
+QList<PaintedText> WrappedText::paintedTexts() const {
+    QList<PaintedText> texts;
+    if (_text.isEmpty())
+        return texts;
+    const QTextLayout &layout = layoutFor(width());
+    const int height = lineHeight();
+    texts.reserve(layout.lineCount());
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString part = layout.text().mid(line.textStart(), line.textLength());
+        // What the line does not draw: its break and the spaces it ends with.
+        while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
+            part.chop(1);
+        texts.append({part, font(), QRect(0, i * height, width(), height),
+                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), false});
+    }
+    return texts;
+}
+
+void WrappedText::paintEvent(QPaintEvent *event) {
+    if (_text.isEmpty())
+        return;
+    const QTextLayout &layout = layoutFor(width());
+    QPainter painter(this);
+    painter.setPen(_color);
+    const int height = lineHeight();
+    const QRect exposed = event->rect();
+    const int first = std::max(0, exposed.top() / height);
+    const int last = std::min(layout.lineCount() - 1, exposed.bottom() / height);
+    for (int i = first; i <= last; ++i)
+        layout.lineAt(i).draw(&painter, QPointF(0, 0));
+}
+
+void WrappedText::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        invalidate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace quorvel
