@@ -2,6 +2,7 @@
 // multi-line length limit and the character counter, the scrolling screen column, the card that
 // follows its content's size, the first frame of a screen covered by its children, and the
 // standard and plain-error notices.
+#include "core/components/clamped_label.h"
 #include "core/components/form_field.h"
 #include "core/components/hover_card.h"
 #include "core/components/notice_host.h"
@@ -137,6 +138,27 @@ private Q_SLOTS:
         lineField.show();
         QVERIFY(lineField.errorLabel()->isVisible());
         QCOMPARE(lineField.errorLabel()->y(), lineField.counterLabel()->y());
+    }
+
+    // A clamped label given the width it asks for shows its text on one line, whatever the font.
+    void clampedLabelKeepsItsWidth_data() {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold Latin") << int(QFont::Bold) << "Trade #88 completed";
+        QTest::newRow("medium Chinese") << int(QFont::Medium) << QString::fromUtf8("交易 64 已交付");
+        QTest::newRow("semi-bold Thai") << int(QFont::DemiBold) << QString::fromUtf8("ทำการรันให้เสร็จ");
+    }
+    void clampedLabelKeepsItsWidth() {
+        QFETCH(int, weight);
+        QFETCH(QString, text);
+        ClampedLabel label(3);
+        label.setTextStyle(TextRole::labelLarge);
+        QFont font = label.font();
+        font.setWeight(QFont::Weight(weight));
+        label.setFont(font);
+        label.setText(text);
+        label.resize(label.sizeHint());
+        QCOMPARE(label.shownLines(), QStringList{text});
     }
 
     // A lifting card takes the height its content needs after that content changed.

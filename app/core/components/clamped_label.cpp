@@ -121,7 +121,9 @@ bool ClampedLabel::isCut() const {
 }
 
 QSize ClampedLabel::sizeHint() const {
-    const int natural = std::min(fontMetrics().horizontalAdvance(_text.left(200)), 480);
+    // Rounded up from the fractional advance, so a text given its own width never wraps.
+    const int natural =
+        std::min(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(_text.left(200)))), 480);
     return {natural, heightForWidth(std::max(natural, 1))};
 }
 

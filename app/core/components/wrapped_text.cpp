@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvel {
 
@@ -13,6 +14,8 @@ namespace {
 
 // What the tooltip and the accessible name carry of a long text.
 constexpr qsizetype summaryLength = 600;
+// How a line is reported to layout checks: from the top of its box, on one line.
+constexpr int lineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
 } // namespace
 
@@ -56,10 +59,24 @@ void WrappedText::invalidate() {
     update();
 }
 
-int WrappedText::lineHeight() const {
-    const int natural = fontMetrics().height();
+int WrappedText::baseLineHeight() const {
+    const int natural = int(std::ceil(QFontMetricsF(font()).height()));
     return _lineHeightFactor > 0 ? std::max(natural, qRound(font().pixelSize() * _lineHeightFactor))
                                  : natural;
+}
+
+int WrappedText::lineRounding() const {
+    // What drawing a line of text takes beyond its laid-out height (the toolkit rounds each line's
+    // ascent and descent up): measured once on a sample, added to every line.
+    const QString sample = QStringLiteral("Mg");
+    QTextLayout layout(sample, font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    const int drawn =
+        QFontMetrics(font()).boundingRect(QRect(0, 0, 1000, 1 << 20), lineFlags, sample).height();
+    return std::max(0, drawn - int(std::ceil(line.height())));
 }
 
 const QTextLayout &WrappedText::layoutFor(int width) const {
@@ -78,17 +95,23 @@ const QTextLayout &WrappedText::layoutFor(int width) const {
     option.setTextDirection(layoutDirection());
     _layout->setTextOption(option);
     _layout->setCacheEnabled(true);
-    const int height = lineHeight();
-    const qreal leading = (height - fontMetrics().height()) / 2.0;
+    const int base = baseLineHeight();
+    const int rounding = lineRounding();
+    _lineTops.clear();
+    int y = 0;
     _layout->beginLayout();
-    for (int y = 0;; y += height) {
+    while (true) {
         QTextLine line = _layout->createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, y + leading));
+        const int height = std::max(base, int(std::ceil(line.height())) + rounding);
+        line.setPosition(QPointF(0, y + (height - line.height()) / 2.0));
+        _lineTops.append(y);
+        y += height;
     }
     _layout->endLayout();
+    _lineTops.append(y);
     _layoutWidth = width;
     return *_layout;
 }
@@ -100,7 +123,8 @@ int WrappedText::lineCount() const {
 int WrappedText::heightForWidth(int width) const {
     if (_text.isEmpty())
         return 0;
-    return layoutFor(width).lineCount() * lineHeight();
+    layoutFor(width);
+    return _lineTops.constLast();
 }
 
 QSize WrappedText::sizeHint() const {
@@ -110,7 +134,7 @@ QSize WrappedText::sizeHint() const {
 }
 
 QSize WrappedText::minimumSizeHint() const {
-    return {fontMetrics().horizontalAdvance(QLatin1Char('M')) * 2, _text.isEmpty() ? 0 : lineHeight()};
+    return {fontMetrics().horizontalAdvance(QLatin1Char('M')) * 2, _text.isEmpty() ? 0 : baseLineHeight()};
 }
 
 QList<PaintedText> WrappedText::paintedTexts() const {
@@ -118,7 +142,6 @@ QList<PaintedText> WrappedText::paintedTexts() const {
     if (_text.isEmpty())
         return texts;
     const QTextLayout &layout = layoutFor(width());
-    const int height = lineHeight();
     texts.reserve(layout.lineCount());
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -126,8 +149,12 @@ QList<PaintedText> WrappedText::paintedTexts() const {
         // What the line does not draw: its break and the spaces it ends with.
         while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
             part.chop(1);
-        texts.append({part, font(), QRect(0, i * height, width(), height),
-                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), false});
+        // A line of nothing but invisible marks (direction marks, joiners) draws nothing.
+        if (std::all_of(part.cbegin(), part.cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Format; }))
+            continue;
+        texts.append({part, font(), QRect(0, _lineTops.at(i), width(), _lineTops.at(i + 1) - _lineTops.at(i)),
+                      lineFlags, false});
     }
     return texts;
 }
@@ -138,11 +165,11 @@ void WrappedText::paintEvent(QPaintEvent *event) {
     const QTextLayout &layout = layoutFor(width());
     QPainter painter(this);
     painter.setPen(_color);
-    const int height = lineHeight();
     const QRect exposed = event->rect();
-    const int first = std::max(0, exposed.top() / height);
-    const int last = std::min(layout.lineCount() - 1, exposed.bottom() / height);
-    for (int i = first; i <= last; ++i)
+    // The lines whose boxes meet the exposed area.
+    const auto firstAfter = std::upper_bound(_lineTops.cbegin(), _lineTops.cend(), exposed.top());
+    const int first = std::max(0, int(firstAfter - _lineTops.cbegin()) - 1);
+    for (int i = first; i < layout.lineCount() && _lineTops.at(i) <= exposed.bottom(); ++i)
         layout.lineAt(i).draw(&painter, QPointF(0, 0));
 }
 

@@ -48,7 +48,9 @@ protected:
 
 private:
     const QTextLayout &layoutFor(int width) const;
-    int lineHeight() const;
+    // The least height of a line: the font's (rounded up) or the role's line height.
+    int baseLineHeight() const;
+    int lineRounding() const;
     void invalidate();
 
     QString _text;
@@ -56,6 +58,9 @@ private:
     qreal _lineHeightFactor = 0;
     mutable std::unique_ptr<QTextLayout> _layout;
     mutable int _layoutWidth = -1;
+    // Where each line's box starts, top to bottom, then the bottom of the last one. A line is as
+    // tall as the tallest script it holds needs (a fallback font may need more than the base).
+    mutable QList<int> _lineTops;
 };
 
 } // namespace quorvel
