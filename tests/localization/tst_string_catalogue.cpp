@@ -161,9 +161,12 @@ void TstStringCatalogue::keySets() {
     QFETCH(QString, language);
     const QStringList english = keysOf(table(QStringLiteral("en")));
     // The catalogue's 268 keys, then the client's own additions.
-    const QStringList clientKeys = {QStringLiteral("sessionNotRemembered"), QStringLiteral("loadMore"),
-                                    QStringLiteral("paymentCodeUnavailable"), QStringLiteral("clearSearch"),
-                                    QStringLiteral("addTestFunds")};
+    const QStringList clientKeys = {
+        QStringLiteral("sessionNotRemembered"),   QStringLiteral("loadMore"),
+        QStringLiteral("paymentCodeUnavailable"), QStringLiteral("clearSearch"),
+        QStringLiteral("addTestFunds"),           QStringLiteral("likePost"),
+        QStringLiteral("viewComments"),           QStringLiteral("sendComment"),
+        QStringLiteral("copyInviteCode"),         QStringLiteral("inviteCodeCopied")};
     QCOMPARE(english.size(), 268 + clientKeys.size());
     for (const QString &key : clientKeys)
         QVERIFY2(english.contains(key), qPrintable(key));

@@ -410,8 +410,9 @@ private Q_SLOTS:
         QCOMPARE(s.shell->sidebar()->items()[0]->label(), QStringLiteral("Marketplace"));
         QCOMPARE(s.shell->selectedIndex(), 3);
         s.settle();
-        auto *page = qobject_cast<SectionPage *>(s.shell->currentPage());
-        QCOMPARE(page->header()->titleLabel()->text(), QStringLiteral("Discover professional AI skills"));
+        auto *header = s.shell->currentPage()->findChild<PageHeader *>();
+        QVERIFY(header);
+        QCOMPARE(header->titleLabel()->text(), QStringLiteral("Discover professional AI skills"));
     }
 };
 

@@ -5,7 +5,9 @@
 #include "core/screen_kit/detached_call.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_theme.h"
+#include "features/community/community_page.h"
 #include "features/marketplace/marketplace_page.h"
+#include "features/messages/messages_page.h"
 #include "features/platform/platform_controller.h"
 #include "features/shell/bottom_navigation.h"
 #include "features/shell/desktop_sidebar.h"
@@ -14,6 +16,7 @@
 #include "features/shell/payment_qr_reminder.h"
 #include "features/shell/section_fader.h"
 #include "features/shell/section_page.h"
+#include "features/skills/skill_store_page.h"
 #include "features/tasks/my_tasks_page.h"
 #include "features/workbench/workbench_page.h"
 
@@ -108,9 +111,13 @@ QWidget *AppShell::_pageFor(int index) {
         page = new MyTasksPage(_controller);
         break;
     case skillStoreSection:
+        page = new SkillStorePage(_controller);
+        break;
     case communitySection:
+        page = new CommunityPage(_controller);
+        break;
     case messagesSection:
-        page = new SectionPage(index, _controller);
+        page = new MessagesPage(_controller);
         break;
     default:
         index = profileSection;

@@ -1095,5 +1095,25 @@
         <source>Add test funds</source>
         <translation>Add test funds</translation>
     </message>
+    <message id="likePost">
+        <source>Like</source>
+        <translation>Like</translation>
+    </message>
+    <message id="viewComments">
+        <source>View comments</source>
+        <translation>View comments</translation>
+    </message>
+    <message id="sendComment">
+        <source>Send comment</source>
+        <translation>Send comment</translation>
+    </message>
+    <message id="copyInviteCode">
+        <source>Copy invite code</source>
+        <translation>Copy invite code</translation>
+    </message>
+    <message id="inviteCodeCopied">
+        <source>Invite code copied</source>
+        <translation>Invite code copied</translation>
+    </message>
 </context>
 </TS>

@@ -1095,5 +1095,25 @@
         <source>Add test funds</source>
         <translation>Pondong pansubok</translation>
     </message>
+    <message id="likePost">
+        <source>Like</source>
+        <translation>Gustuhin</translation>
+    </message>
+    <message id="viewComments">
+        <source>View comments</source>
+        <translation>Tingnan ang mga komento</translation>
+    </message>
+    <message id="sendComment">
+        <source>Send comment</source>
+        <translation>Ipadala ang komento</translation>
+    </message>
+    <message id="copyInviteCode">
+        <source>Copy invite code</source>
+        <translation>Kopyahin ang code ng imbitasyon</translation>
+    </message>
+    <message id="inviteCodeCopied">
+        <source>Invite code copied</source>
+        <translation>Nakopya ang code ng imbitasyon</translation>
+    </message>
 </context>
 </TS>

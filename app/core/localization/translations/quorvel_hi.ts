@@ -1095,5 +1095,25 @@
         <source>Add test funds</source>
         <translation>परीक्षण राशि जोड़ें</translation>
     </message>
+    <message id="likePost">
+        <source>Like</source>
+        <translation>पसंद करें</translation>
+    </message>
+    <message id="viewComments">
+        <source>View comments</source>
+        <translation>टिप्पणियाँ देखें</translation>
+    </message>
+    <message id="sendComment">
+        <source>Send comment</source>
+        <translation>टिप्पणी भेजें</translation>
+    </message>
+    <message id="copyInviteCode">
+        <source>Copy invite code</source>
+        <translation>आमंत्रण कोड कॉपी करें</translation>
+    </message>
+    <message id="inviteCodeCopied">
+        <source>Invite code copied</source>
+        <translation>आमंत्रण कोड कॉपी हो गया</translation>
+    </message>
 </context>
 </TS>

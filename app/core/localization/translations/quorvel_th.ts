@@ -1095,5 +1095,25 @@
         <source>Add test funds</source>
         <translation>เติมเงินทดสอบ</translation>
     </message>
+    <message id="likePost">
+        <source>Like</source>
+        <translation>ถูกใจ</translation>
+    </message>
+    <message id="viewComments">
+        <source>View comments</source>
+        <translation>ดูความคิดเห็น</translation>
+    </message>
+    <message id="sendComment">
+        <source>Send comment</source>
+        <translation>ส่งความคิดเห็น</translation>
+    </message>
+    <message id="copyInviteCode">
+        <source>Copy invite code</source>
+        <translation>คัดลอกรหัสเชิญ</translation>
+    </message>
+    <message id="inviteCodeCopied">
+        <source>Invite code copied</source>
+        <translation>คัดลอกรหัสเชิญแล้ว</translation>
+    </message>
 </context>
 </TS>

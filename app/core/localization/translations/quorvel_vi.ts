@@ -1095,5 +1095,25 @@
         <source>Add test funds</source>
         <translation>Nạp tiền thử nghiệm</translation>
     </message>
+    <message id="likePost">
+        <source>Like</source>
+        <translation>Thích</translation>
+    </message>
+    <message id="viewComments">
+        <source>View comments</source>
+        <translation>Xem bình luận</translation>
+    </message>
+    <message id="sendComment">
+        <source>Send comment</source>
+        <translation>Gửi bình luận</translation>
+    </message>
+    <message id="copyInviteCode">
+        <source>Copy invite code</source>
+        <translation>Sao chép mã mời</translation>
+    </message>
+    <message id="inviteCodeCopied">
+        <source>Invite code copied</source>
+        <translation>Đã sao chép mã mời</translation>
+    </message>
 </context>
 </TS>

@@ -1095,5 +1095,25 @@
         <source>Add test funds</source>
         <translation>充值测试资金</translation>
     </message>
+    <message id="likePost">
+        <source>Like</source>
+        <translation>点赞</translation>
+    </message>
+    <message id="viewComments">
+        <source>View comments</source>
+        <translation>查看评论</translation>
+    </message>
+    <message id="sendComment">
+        <source>Send comment</source>
+        <translation>发送评论</translation>
+    </message>
+    <message id="copyInviteCode">
+        <source>Copy invite code</source>
+        <translation>复制邀请码</translation>
+    </message>
+    <message id="inviteCodeCopied">
+        <source>Invite code copied</source>
+        <translation>邀请码已复制</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,223 @@
+#include "features/community/community_page.h"
+
+#include "core/components/busy_button.h"
+#include "core/components/content_switch.h"
+#include "core/components/empty_state_panel.h"
+#include "core/components/hover_card.h"
+#include "core/components/page_header.h"
+#include "core/components/split_layout.h"
+#include "core/localization/app_localization.h"
+#include "core/localization/app_strings.h"
+#include "core/screen_kit/action_state.h"
+#include "core/screen_kit/dialog_host.h"
+#include "core/screen_kit/first_frame.h"
+#include "core/screen_kit/pull_to_refresh.h"
+#include "core/screen_kit/screen_notices.h"
+#include "core/screen_kit/screen_scroll.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/community/comments_dialog.h"
+#include "features/community/community_figures.h"
+#include "features/community/community_summary.h"
+#include "features/community/leaderboard_panel.h"
+#include "features/community/post_card.h"
+#include "features/platform/platform_controller.h"
+
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+const QString communitySection = QStringLiteral("community");
+const QString createKey = QStringLiteral("create-post");
+const QString likeKey = QStringLiteral("like-post:");
+
+} // namespace
+
+CommunityPage::CommunityPage(PlatformController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller) {
+    setObjectName(QStringLiteral("community-page"));
+    AppTheme::setSurface(this, QStringLiteral("page"));
+
+    _scroll = new ScreenScroll(maxContentWidth, this);
+    _scroll->setObjectName(QStringLiteral("community-scroll"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_scroll);
+    QVBoxLayout *column = _scroll->column();
+
+    _create = new BusyButton(QStringLiteral("filled"), QLatin1String(icons::add));
+    _create->setObjectName(QStringLiteral("create-post"));
+    _header = new PageHeader(QString(), QString(), QString(), _create);
+    column->addWidget(_header);
+    _summary = new CommunitySummary;
+    column->addWidget(_summary);
+
+    auto *feed = new QWidget;
+    feed->setObjectName(QStringLiteral("community-feed"));
+    _feed = new SplitLayout(sideBySideWidth, feed);
+    _feed->setSecondWidth(LeaderboardPanel::panelWidth);
+    _feed->setRowSpacing(feedGap);
+    _feed->setStackSpacing(feedGap);
+    _feed->setSecondAboveWhenStacked(true);
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("post-list"));
+    auto *cardColumn = new QVBoxLayout(list);
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    // Cards keep room above their box for the hover lift; the boxes stand 12 apart.
+    cardColumn->setSpacing(postGap - HoverCard::lift);
+    _empty = new EmptyStatePanel(QLatin1String(icons::forum));
+    _empty->setObjectName(QStringLiteral("posts-empty"));
+    _posts = new ContentSwitch(list, _empty);
+    _posts->setObjectName(QStringLiteral("post-area"));
+    _leaderboard = new LeaderboardPanel;
+    _feed->addWidget(_posts);
+    _feed->addWidget(_leaderboard);
+    column->addWidget(feed);
+    column->addStretch(1);
+
+    _cards = std::make_unique<KeyedList<CommunityPost, PostCard>>(
+        cardColumn, [](const CommunityPost &post) { return post.id; },
+        [this](const CommunityPost &) {
+            auto *card = new PostCard;
+            connect(card, &PostCard::likeRequested, this, [this](const CommunityPost &post) { like(post); });
+            connect(card, &PostCard::commentsRequested, this,
+                    [this](const CommunityPost &post) { comments(post); });
+            return card;
+        },
+        [](PostCard *, const CommunityPost &) {});
+
+    _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
+        if (alive)
+            co_await load();
+    });
+    connect(_create, &QPushButton::clicked, this, [this] { createPost(); });
+    connect(_summary, &CommunitySummary::inviteCodeCopied, this, [this] {
+        showStandardNotice(QPointer<QWidget>(this), AppStrings::of().t(QStringLiteral("inviteCodeCopied")));
+    });
+    if (_controller)
+        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+    if (AppLocalization *scope = AppLocalization::current())
+        connect(scope, &AppLocalization::localeChanged, this, &CommunityPage::sync);
+    sync();
+    runAfterFirstFrame(this, [this] { load(); });
+}
+
+CommunityPage::~CommunityPage() {
+    _lifetime.end();
+}
+
+QList<PostCard *> CommunityPage::postCards() const {
+    return _cards->cards();
+}
+
+PostCard *CommunityPage::postCard(qint64 postId) const {
+    return _cards->card(postId);
+}
+
+bool CommunityPage::leaderboardBesidePosts() const {
+    return _feed->isSideBySide();
+}
+
+void CommunityPage::retranslate() {
+    const AppStrings s = AppStrings::of();
+    _header->setEyebrow(s.t(QStringLiteral("community")));
+    _header->setTitle(s.t(QStringLiteral("communityTitle")));
+    _header->setSubtitle(s.t(QStringLiteral("communitySubtitle")));
+    _create->setLabel(s.t(QStringLiteral("createPost")));
+    _empty->setText(s.t(QStringLiteral("noPosts")));
+}
+
+void CommunityPage::sync() {
+    const AppStrings s = AppStrings::of();
+    if (s.languageSubtag() != _language) {
+        _language = s.languageSubtag();
+        retranslate();
+    }
+    PlatformController *controller = _controller;
+    const std::optional<QString> busy = controller ? controller->busyAction() : std::nullopt;
+    applyActionState(_create, ActionState::of(busy, createKey));
+    _summary->sync(s, communitySummaryValues(controller ? controller->socialProfile() : std::nullopt,
+                                             controller ? controller->inviteInfo() : std::nullopt));
+    _leaderboard->sync(s, controller ? controller->leaderboard() : QList<LeaderboardEntry>());
+
+    const QList<CommunityPost> posts = controller ? controller->communityPosts() : QList<CommunityPost>();
+    _cards->sync(posts);
+    QSet<qint64> seen; // the first post of an id has the card
+    seen.reserve(posts.size());
+    for (const CommunityPost &post : posts) {
+        if (seen.contains(post.id))
+            continue;
+        seen.insert(post.id);
+        const ActionState state = ActionState::of(busy, likeKey + QString::number(post.id));
+        _cards->card(post.id)->sync(s, {post, state.enabled, state.busy, _language});
+    }
+    const bool loading = controller && controller->sectionLoading(communitySection);
+    _posts->setState(ContentSwitch::stateFor(loading, posts.isEmpty()));
+}
+
+void CommunityPage::showError(std::exception_ptr error) {
+    showErrorNotice(QPointer<QWidget>(this), PlatformController::messageFor(error));
+}
+
+QCoro::Task<void> CommunityPage::load() {
+    const Lifetime::Watch alive = _lifetime.watch();
+    QPointer<PlatformController> controller = _controller;
+    if (!controller)
+        co_return;
+    try {
+        co_await controller->loadCommunity();
+    } catch (...) {
+        if (alive)
+            showError(std::current_exception());
+    }
+}
+
+QCoro::Task<void> CommunityPage::createPost() {
+    const Lifetime::Watch alive = _lifetime.watch();
+    QPointer<PlatformController> controller = _controller;
+    if (!controller)
+        co_return;
+    const std::optional<PostDraft> draft = co_await showDialog<PostDraft>(
+        this, new PostDialog(AppStrings::of(), _unsentDraft.value_or(PostDraft())));
+    if (!alive)
+        co_return;
+    // A dismissed dialog discards what it held, an offered draft included.
+    _unsentDraft = draft;
+    if (!draft || !controller)
+        co_return;
+    try {
+        co_await controller->createCommunityPost(draft->category, draft->title, draft->content);
+        if (!alive)
+            co_return;
+        _unsentDraft.reset();
+        showStandardNotice(QPointer<QWidget>(this), AppStrings::of().t(QStringLiteral("postPublished")));
+    } catch (...) {
+        // The draft stays for the next dialog: a failure loses nothing the member wrote.
+        if (alive)
+            showError(std::current_exception());
+    }
+}
+
+QCoro::Task<void> CommunityPage::like(CommunityPost post) {
+    const Lifetime::Watch alive = _lifetime.watch();
+    QPointer<PlatformController> controller = _controller;
+    if (!controller)
+        co_return;
+    try {
+        co_await controller->likeCommunityPost(post.id);
+    } catch (...) {
+        if (alive)
+            showError(std::current_exception());
+    }
+}
+
+QCoro::Task<void> CommunityPage::comments(CommunityPost post) {
+    if (!_controller)
+        co_return;
+    co_await showDialog<bool>(this, new CommentsDialog(AppStrings::of(), _controller, post));
+}
+
+} // namespace quorvel

@@ -1,0 +1,182 @@
+#include "features/messages/messages_page.h"
+
+#include "core/components/app_panel.h"
+#include "core/components/content_switch.h"
+#include "core/components/icon_view.h"
+#include "core/components/page_header.h"
+#include "core/components/segmented_control.h"
+#include "core/localization/app_localization.h"
+#include "core/localization/app_strings.h"
+#include "core/screen_kit/first_frame.h"
+#include "core/screen_kit/pull_to_refresh.h"
+#include "core/screen_kit/screen_notices.h"
+#include "core/screen_kit/screen_scroll.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+#include "features/messages/notification_row.h"
+#include "features/platform/platform_controller.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+const QString notificationsSection = QStringLiteral("notifications");
+const QString allValue = QStringLiteral("all");
+const QString unreadValue = QStringLiteral("unread");
+
+} // namespace
+
+MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
+    : QWidget(parent), _controller(controller) {
+    setObjectName(QStringLiteral("messages-page"));
+    AppTheme::setSurface(this, QStringLiteral("page"));
+    const AppTheme &theme = AppTheme::current();
+
+    _scroll = new ScreenScroll(maxContentWidth, this);
+    _scroll->setObjectName(QStringLiteral("messages-scroll"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_scroll);
+    QVBoxLayout *column = _scroll->column();
+
+    _filter = new SegmentedControl;
+    _filter->setObjectName(QStringLiteral("messages-filter"));
+    _header = new PageHeader(QString(), QString(), QString(), _filter);
+    column->addWidget(_header);
+
+    // One panel holds the list, its empty state or its progress indicator; rows run to its edges.
+    _panel = new AppPanel(nullptr, 1);
+    _panel->setObjectName(QStringLiteral("messages-panel"));
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("notification-list"));
+    auto *rowColumn = new QVBoxLayout(list);
+    rowColumn->setContentsMargins(0, 0, 0, 0);
+    rowColumn->setSpacing(0);
+    auto *empty = new QWidget;
+    empty->setObjectName(QStringLiteral("messages-empty"));
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->setContentsMargins(32, 40, 32, 40);
+    emptyColumn->setSpacing(12);
+    emptyColumn->addWidget(new IconView(QLatin1String(icons::bell), theme.color(ColorRole::mutedText), 44), 0,
+                           Qt::AlignHCenter);
+    _empty = new QLabel;
+    _empty->setObjectName(QStringLiteral("messages-empty-text"));
+    _empty->setAlignment(Qt::AlignCenter);
+    _empty->setWordWrap(true);
+    theme.applyTextStyle(_empty, TextRole::bodyMedium);
+    emptyColumn->addWidget(_empty);
+    _area = new ContentSwitch(list, empty);
+    _area->setObjectName(QStringLiteral("messages-area"));
+    _panel->setContent(_area);
+    column->addWidget(_panel);
+    column->addStretch(1);
+
+    _rows = std::make_unique<KeyedList<NotificationItem, NotificationRow>>(
+        rowColumn, [](const NotificationItem &item) { return item.id; },
+        [this](const NotificationItem &) {
+            auto *row = new NotificationRow;
+            connect(row, &NotificationRow::activated, this,
+                    [this](const NotificationItem &item) { markRead(item); });
+            return row;
+        },
+        [](NotificationRow *, const NotificationItem &) {});
+
+    _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
+        if (alive)
+            co_await load();
+    });
+    connect(_filter, &SegmentedControl::chosen, this,
+            [this](const QString &value) { setUnreadOnly(value == unreadValue); });
+    if (_controller)
+        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+    if (AppLocalization *scope = AppLocalization::current())
+        connect(scope, &AppLocalization::localeChanged, this, &MessagesPage::sync);
+    sync();
+    runAfterFirstFrame(this, [this] { load(); });
+}
+
+MessagesPage::~MessagesPage() {
+    _lifetime.end();
+}
+
+QList<NotificationRow *> MessagesPage::rows() const {
+    return _rows->cards();
+}
+
+NotificationRow *MessagesPage::row(qint64 notificationId) const {
+    return _rows->card(notificationId);
+}
+
+void MessagesPage::setUnreadOnly(bool unreadOnly) {
+    _unreadOnly = unreadOnly;
+    sync();
+    load();
+}
+
+void MessagesPage::retranslate() {
+    const AppStrings s = AppStrings::of();
+    _header->setEyebrow(s.t(QStringLiteral("messages")));
+    _header->setTitle(s.t(QStringLiteral("messagesTitle")));
+    _header->setSubtitle(s.t(QStringLiteral("messagesSubtitle")));
+    _filter->setSegments(
+        {{allValue, s.t(QStringLiteral("all"))}, {unreadValue, s.t(QStringLiteral("unread"))}});
+    _empty->setText(s.t(QStringLiteral("noMessages")));
+}
+
+void MessagesPage::sync() {
+    const AppStrings s = AppStrings::of();
+    if (s.languageSubtag() != _language) {
+        _language = s.languageSubtag();
+        retranslate();
+    }
+    _filter->setSelected(_unreadOnly ? unreadValue : allValue);
+    const QList<NotificationItem> notifications =
+        _controller ? _controller->notifications() : QList<NotificationItem>();
+    const bool idle = !(_controller && _controller->busyAction());
+    _rows->sync(notifications);
+    // One row per id (the first entry of an id shows); dividers go between the rows shown.
+    const QList<NotificationRow *> rows = _rows->cards();
+    qsizetype index = 0;
+    for (const NotificationItem &item : notifications) {
+        NotificationRow *row = index < rows.size() ? rows.at(index) : nullptr;
+        if (!row || row != _rows->card(item.id))
+            continue;
+        row->sync({item, !item.read && idle, index == 0, index == rows.size() - 1});
+        ++index;
+    }
+    const bool loading = _controller && _controller->sectionLoading(notificationsSection);
+    _area->setState(ContentSwitch::stateFor(loading, notifications.isEmpty()));
+}
+
+QCoro::Task<void> MessagesPage::load() {
+    const Lifetime::Watch alive = _lifetime.watch();
+    QPointer<PlatformController> controller = _controller;
+    if (!controller)
+        co_return;
+    try {
+        co_await controller->loadNotifications(_unreadOnly);
+    } catch (...) {
+        if (alive)
+            showPlainErrorNotice(QPointer<QWidget>(this),
+                                 PlatformController::messageFor(std::current_exception()));
+    }
+}
+
+QCoro::Task<void> MessagesPage::markRead(NotificationItem notification) {
+    if (notification.read || !_controller)
+        co_return;
+    const Lifetime::Watch alive = _lifetime.watch();
+    QPointer<PlatformController> controller = _controller;
+    try {
+        co_await controller->markNotificationRead(notification.id);
+    } catch (...) {
+        if (alive)
+            showPlainNotice(QPointer<QWidget>(this),
+                            PlatformController::messageFor(std::current_exception()));
+    }
+}
+
+} // namespace quorvel
