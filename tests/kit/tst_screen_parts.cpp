@@ -2,6 +2,7 @@
 // multi-line length limit and the character counter, the scrolling screen column, the card that
 // follows its content's size, the first frame of a screen covered by its children, and the
 // standard and plain-error notices.
+#include "core/components/busy_button.h"
 #include "core/components/clamped_label.h"
 #include "core/components/form_field.h"
 #include "core/components/hover_card.h"
@@ -13,6 +14,8 @@
 #include "core/screen_kit/screen_notices.h"
 #include "core/screen_kit/screen_scroll.h"
 #include "core/theme/app_theme.h"
+
+#include "../ui/image_checks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -159,6 +162,36 @@ private Q_SLOTS:
         label.setText(text);
         label.resize(label.sizeHint());
         QCOMPARE(label.shownLines(), QStringList{text});
+    }
+
+    // A button's label is drawn in the colour of its state, also after the state changed back.
+    void busyButtonLabelColour_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("filled") << "filled" << true << QColor(Qt::white);
+        QTest::newRow("filled, disabled") << "filled" << false << QColor(Qt::white);
+        QTest::newRow("outlined") << "outlined" << true << QColor(0x151824);
+        QTest::newRow("outlined, disabled") << "outlined" << false << QColor(0x9299A8);
+        QTest::newRow("text") << "text" << true << QColor(0x5B5CE2);
+        QTest::newRow("text, disabled") << "text" << false << QColor(0x9299A8);
+    }
+    void busyButtonLabelColour() {
+        QFETCH(QString, variant);
+        QFETCH(bool, enabled);
+        QFETCH(QColor, color);
+        BusyButton button(variant, QString());
+        button.setLabel(QStringLiteral("MMMMMMMM"));
+        button.resize(button.sizeHint());
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        button.setActionState(!enabled, false);
+        button.setActionState(enabled, false);
+        auto *label = button.findChild<QLabel *>();
+        QImage drawn(button.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        button.render(&drawn);
+        QVERIFY(quorvel::test::containsColor(drawn, color, label->geometry()));
     }
 
     // A lifting card takes the height its content needs after that content changed.
