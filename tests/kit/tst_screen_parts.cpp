@@ -6,8 +6,8 @@
 #include "core/components/clamped_label.h"
 #include "core/components/form_field.h"
 #include "core/components/hover_card.h"
+#include "core/components/multi_line_field.h"
 #include "core/components/notice_host.h"
-#include "core/components/text_length_limit.h"
 #include "core/components/wrapped_text.h"
 #include "core/format/text_excerpt.h"
 #include "core/screen_kit/first_frame.h"
@@ -117,9 +117,9 @@ private Q_SLOTS:
 
     // Typed or pasted text beyond the limit is cut; the counter follows the field.
     void lengthLimitAndCounter() {
-        QPlainTextEdit *edit = new QPlainTextEdit;
+        auto *edit = new MultiLineField(3, 5);
         edit->setObjectName(QStringLiteral("body"));
-        limitTextLength(edit, 10);
+        edit->setMaxLength(10);
         FormField field(edit);
         field.setCharacterCounter(10);
         QCOMPARE(field.counterLabel()->text(), QStringLiteral("0/10"));

@@ -2,14 +2,13 @@
 
 #include "core/components/busy_button.h"
 #include "core/components/form_field.h"
-#include "core/components/text_length_limit.h"
+#include "core/components/multi_line_field.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -48,15 +47,10 @@ PostDialog::PostDialog(const AppStrings &s, const PostDraft &draft, QWidget *par
     _title->setCharacterCounter(titleMaxLength);
     bodyLayout()->addWidget(_title);
 
-    _contentField = new QPlainTextEdit;
+    _contentField = new MultiLineField(minContentLines, maxContentLines);
     _contentField->setObjectName(QStringLiteral("post-content-field"));
-    _contentField->setTabChangesFocus(true);
-    limitTextLength(_contentField, contentMaxLength);
+    _contentField->setMaxLength(contentMaxLength);
     _contentField->setPlainText(draft.content);
-    const QFontMetrics metrics(_contentField->font());
-    const int frame = 2 * 11; // the style sheet's padding and border
-    _contentField->setMinimumHeight(minContentLines * metrics.lineSpacing() + frame);
-    _contentField->setMaximumHeight(maxContentLines * metrics.lineSpacing() + frame);
     _content = new FormField(_contentField);
     _content->setLabel(s.t(QStringLiteral("postContent")));
     _content->setCharacterCounter(contentMaxLength);

@@ -7,13 +7,13 @@
 
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace quorvel {
 
 class AppStrings;
 class BusyButton;
 class FormField;
+class MultiLineField;
 
 // What the new-post dialog returns: the category and the trimmed title and content.
 struct PostDraft {
@@ -43,7 +43,7 @@ public:
 
     QComboBox *categorySelector() const { return _categoryBox; }
     QLineEdit *titleField() const { return _titleField; }
-    QPlainTextEdit *contentField() const { return _contentField; }
+    MultiLineField *contentField() const { return _contentField; }
     FormField *title() const { return _title; }
     FormField *content() const { return _content; }
     BusyButton *publishButton() const { return _publish; }
@@ -55,7 +55,7 @@ public:
 private:
     QComboBox *_categoryBox;
     QLineEdit *_titleField;
-    QPlainTextEdit *_contentField;
+    MultiLineField *_contentField;
     FormField *_title;
     FormField *_content;
     BusyButton *_publish;
