@@ -264,6 +264,8 @@ private Q_SLOTS:
         QCOMPARE(bar->style().kind, QStringLiteral("success"));
         QVERIFY(bar->style().floating);
         QCOMPARE(bar->style().background, AppTheme::current().color(ColorRole::inverseSurface));
+        // Notices wait their turn: clear the first so the second is shown at once.
+        NoticeHost::of(&window)->clear();
         QVERIFY(showPlainErrorNotice(QPointer<QWidget>(screen), QStringLiteral("<b>failed</b>")));
         bar = NoticeHost::of(&window)->current();
         QCOMPARE(bar->style().kind, QStringLiteral("plain-error"));

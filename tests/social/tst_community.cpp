@@ -10,6 +10,7 @@
 #include "core/components/content_switch.h"
 #include "core/components/empty_state_panel.h"
 #include "core/components/form_field.h"
+#include "core/components/multi_line_field.h"
 #include "core/components/round_avatar.h"
 #include "core/components/split_layout.h"
 #include "core/components/wrapped_text.h"
@@ -158,6 +159,8 @@ private Q_SLOTS:
         QCOMPARE(board->countLabel(6)->text(), QStringLiteral("9223372036854775807"));
         QVERIFY(board->countLabel(6)->geometry().right() < board->width());
         QVERIFY(!board->findChild<QWidget *>(QStringLiteral("leaderboard-row-10")));
+        // The layout the new rows asked for runs before the window is painted again.
+        QCoreApplication::processEvents();
         QVERIFY_TEXT_FITS(f.window.get());
     }
 

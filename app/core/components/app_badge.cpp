@@ -1,8 +1,8 @@
 #include "core/components/app_badge.h"
 
-#include "core/theme/text_baseline.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/text_baseline.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -80,7 +80,7 @@ QRect AppBadge::textRect() const {
 }
 
 QList<PaintedText> AppBadge::paintedTexts() const {
-    return {{_text, font(), textRect(), Qt::AlignLeft | Qt::AlignVCenter}};
+    return {{_text, font(), textRect(), Qt::AlignLeft | Qt::AlignVCenter, elidesText(this)}};
 }
 
 void AppBadge::changeEvent(QEvent *event) {

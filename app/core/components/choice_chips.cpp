@@ -90,7 +90,7 @@ void ChipButton::paintEvent(QPaintEvent *) {
 
 QList<PaintedText> ChipButton::paintedTexts() const {
     return {{text(), font(), rect().adjusted(horizontalPadding, 0, -horizontalPadding, 0),
-             int(Qt::AlignCenter), false}};
+             int(Qt::AlignCenter), elidesText(this)}};
 }
 
 ChoiceChips::ChoiceChips(ChipLook look, Arrangement arrangement, QWidget *parent)

@@ -2,6 +2,7 @@
 
 #include "core/components/busy_button.h"
 #include "core/components/content_switch.h"
+#include "core/components/text_label.h"
 #include "core/components/wrapped_text.h"
 #include "core/format/text_excerpt.h"
 #include "core/localization/app_strings.h"
@@ -79,7 +80,7 @@ CommentsDialog::CommentsDialog(const AppStrings &s, PlatformController *controll
     _list->setContentsMargins(0, 0, 8, 0);
     _list->setSpacing(0);
     _list->addStretch(1);
-    _empty = new QLabel;
+    _empty = new TextLabel;
     _empty->setObjectName(QStringLiteral("comments-empty"));
     _empty->setAlignment(Qt::AlignCenter);
     _empty->setWordWrap(true);

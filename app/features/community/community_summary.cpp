@@ -3,6 +3,7 @@
 #include "core/components/app_panel.h"
 #include "core/components/column_grid_layout.h"
 #include "core/components/icon_tile.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
@@ -20,7 +21,7 @@ namespace quorvel {
 namespace {
 
 QLabel *valueLabel(const QString &name) {
-    auto *label = new QLabel;
+    auto *label = new TextLabel;
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -72,7 +73,7 @@ QWidget *CommunitySummary::tile(const QString &name, const QString &icon, QLabel
     texts->setSpacing(2);
     value = valueLabel(name + QStringLiteral("-value"));
     texts->addWidget(value);
-    label = new QLabel;
+    label = new TextLabel;
     label->setObjectName(name + QStringLiteral("-label"));
     label->setWordWrap(true);
     AppTheme::current().applyTextStyle(label, TextRole::bodySmall);

@@ -1,6 +1,7 @@
 #include "features/community/leaderboard_panel.h"
 
 #include "core/components/clamped_label.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_theme.h"
@@ -30,12 +31,12 @@ LeaderboardPanel::LeaderboardPanel(QWidget *parent) : AppPanel(nullptr, 20, QCol
     const AppTheme &theme = AppTheme::current();
     QVBoxLayout *column = contentLayout();
     column->setSpacing(14);
-    _title = new QLabel;
+    _title = new TextLabel;
     _title->setObjectName(QStringLiteral("leaderboard-title"));
     _title->setWordWrap(true);
     theme.applyTextStyle(_title, TextRole::titleMedium);
     column->addWidget(_title);
-    _empty = new QLabel;
+    _empty = new TextLabel;
     _empty->setObjectName(QStringLiteral("leaderboard-empty"));
     _empty->setWordWrap(true);
     theme.applyTextStyle(_empty, TextRole::bodyMedium);

@@ -5,6 +5,7 @@
 #include "core/components/icon_view.h"
 #include "core/components/page_header.h"
 #include "core/components/segmented_control.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/first_frame.h"
@@ -62,7 +63,7 @@ MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
     emptyColumn->setSpacing(12);
     emptyColumn->addWidget(new IconView(QLatin1String(icons::bell), theme.color(ColorRole::mutedText), 44), 0,
                            Qt::AlignHCenter);
-    _empty = new QLabel;
+    _empty = new TextLabel;
     _empty->setObjectName(QStringLiteral("messages-empty-text"));
     _empty->setAlignment(Qt::AlignCenter);
     _empty->setWordWrap(true);

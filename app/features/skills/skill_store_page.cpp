@@ -7,6 +7,7 @@
 #include "core/components/content_switch.h"
 #include "core/components/empty_state_panel.h"
 #include "core/components/page_header.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/action_state.h"
@@ -57,7 +58,7 @@ SkillStorePage::SkillStorePage(PlatformController *controller, QWidget *parent)
     _running = new AppPanel(nullptr, 20);
     _running->setObjectName(QStringLiteral("running-executions"));
     _running->contentLayout()->setSpacing(16);
-    _runningTitle = new QLabel;
+    _runningTitle = new TextLabel;
     _runningTitle->setObjectName(QStringLiteral("running-executions-title"));
     _runningTitle->setWordWrap(true);
     theme.applyTextStyle(_runningTitle, TextRole::titleMedium);
@@ -192,6 +193,9 @@ void SkillStorePage::sync() {
             options.append(
                 {category, category == allSkillCategories ? s.t(QStringLiteral("all")) : category});
         _chips->setOptions(options);
+        // Category names come from the service: one too long for its row is cut with an ellipsis.
+        for (ChipButton *chip : _chips->chips())
+            setElidesText(chip);
     }
     _chips->setSelected(_category);
 
