@@ -1,6 +1,7 @@
 #include "core/components/wrapped_text.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QTextLayout>
@@ -97,6 +98,7 @@ const QTextLayout &WrappedText::layoutFor(int width) const {
     _layout->setCacheEnabled(true);
     const int base = baseLineHeight();
     const int rounding = lineRounding();
+    const QFontMetricsF metrics(font());
     _lineTops.clear();
     int y = 0;
     _layout->beginLayout();
@@ -105,8 +107,15 @@ const QTextLayout &WrappedText::layoutFor(int width) const {
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        const int height = std::max(base, int(std::ceil(line.height())) + rounding);
-        line.setPosition(QPointF(0, y + (height - line.height()) / 2.0));
+        // Each line sits on the baseline that centres the font's own ascent and descent in its box
+        // (as every text of the application), with equal room above and below for glyphs of
+        // fallback fonts (Chinese, Thai, Devanagari) that reach past them.
+        const qreal above = std::max<qreal>(0, line.ascent() - metrics.ascent());
+        const qreal below = std::max<qreal>(0, line.descent() - metrics.descent());
+        const qreal needed = metrics.ascent() + metrics.descent() + 2 * std::max(above, below);
+        const int height = std::max({base, int(std::ceil(line.height())) + rounding, int(std::ceil(needed))});
+        const qreal baseline = y + (height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+        line.setPosition(QPointF(0, baseline - line.ascent()));
         _lineTops.append(y);
         y += height;
     }
