@@ -4,6 +4,7 @@
 #include "core/components/button_row_layout.h"
 #include "core/components/icon_view.h"
 #include "core/components/soft_shadow.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr int progressSteps = 1000;
 
 QLabel *textLabel(QWidget *parent, const QString &name, TextRole role, const QString &tone = QString()) {
-    auto *label = new QLabel(parent);
+    auto *label = new TextLabel(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
