@@ -95,6 +95,9 @@ private Q_SLOTS:
     void noticesWaitTheirTurn() {
         NoticeHost *host = NoticeHost::of(_window);
         host->setDisplayTime(150);
+        // The clock starts before the first notice is shown: its display time runs from there.
+        QElapsedTimer clock;
+        clock.start();
         QPointer<NoticeBar> first = host->showSuccess(QStringLiteral("Task published"));
         QPointer<NoticeBar> second = host->showError(QStringLiteral("Enter a valid amount"));
         QCOMPARE(host->showError(QStringLiteral("Enter a valid amount")), second.data());
@@ -103,16 +106,15 @@ private Q_SLOTS:
         QVERIFY(!second->isVisible());
         QCOMPARE(host->waitingCount(), 1);
 
-        QElapsedTimer clock;
-        clock.start();
         QTRY_COMPARE_WITH_TIMEOUT(host->current(), second.data(), 2000);
         QVERIFY(clock.elapsed() >= 140);
         QVERIFY(second->isVisible());
         QVERIFY(!first || !first->isVisible());
         QCOMPARE(second->geometry().bottom(), first ? first->geometry().bottom() : second->geometry().bottom());
-        clock.restart();
+        // The second is shown for its own time after the first: two display times in all (less the
+        // few percent a coarse timer may fire early).
         QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 2000);
-        QVERIFY(clock.elapsed() >= 140);
+        QVERIFY(clock.elapsed() >= 280);
         QCOMPARE(host->current(), nullptr);
         QCOMPARE(host->waitingCount(), 0);
     }
