@@ -229,7 +229,7 @@ int main(int argc, char **argv) {
     std::printf("(b) one tick: %.3f ms (median of %zu)\n", tick, tickMs.size());
     std::printf("(c) one sync after a busyAction change: %.3f ms (median of %zu)\n", sync, syncMs.size());
     std::printf("idle: %.3f s of CPU over %.2f s\n", cpu, wallSeconds);
-    std::printf("RESULT workbench_tick ratio=%.4f target<=0.02\n", tick / build);
+    std::printf("RESULT workbench_tick ratio=%.6f target<=0.02\n", tick / build);
     std::printf("RESULT workbench_busy_sync ratio=%.4f target<=0.05\n", sync / build);
     std::printf("RESULT workbench_idle_cpu ratio=%.4f target<=0.01\n", cpu / wallSeconds);
     return 0;

@@ -373,29 +373,33 @@ QCoro::Task<void> WorkbenchPage::_accept(TradeOrder trade) {
 }
 
 QCoro::Task<void> WorkbenchPage::_rework(TradeOrder trade) {
-    if (!_controller)
-        co_return;
-    const Lifetime::Watch alive = _lifetime.watch();
-    QPointer<PlatformController> controller = _controller;
-    const AppStrings s = AppStrings::of();
-    const std::optional<QString> reason = co_await showDialog<QString>(
-        this, new ReasonDialog(s, QStringLiteral("requestRework"), QStringLiteral("reworkReason")));
-    if (!reason || !alive || !controller)
-        co_return;
-    co_await _report(controller->requestRework(trade.id, *reason), s.t(QStringLiteral("operationSuccess")));
+    return _withReason(
+        std::move(trade), QStringLiteral("requestRework"), QStringLiteral("reworkReason"),
+        [](PlatformController &c, qint64 id, QString reason) {
+            return c.requestRework(id, std::move(reason));
+        },
+        QStringLiteral("operationSuccess"));
 }
 
 QCoro::Task<void> WorkbenchPage::_dispute(TradeOrder trade) {
+    return _withReason(
+        std::move(trade), QStringLiteral("raiseDispute"), QStringLiteral("disputeReason"),
+        [](PlatformController &c, qint64 id, QString reason) { return c.dispute(id, std::move(reason)); },
+        QStringLiteral("disputeCreated"));
+}
+
+QCoro::Task<void> WorkbenchPage::_withReason(TradeOrder trade, QString titleKey, QString hintKey,
+                                             ReasonAction action, QString successKey) {
     if (!_controller)
         co_return;
     const Lifetime::Watch alive = _lifetime.watch();
     QPointer<PlatformController> controller = _controller;
     const AppStrings s = AppStrings::of();
-    const std::optional<QString> reason = co_await showDialog<QString>(
-        this, new ReasonDialog(s, QStringLiteral("raiseDispute"), QStringLiteral("disputeReason")));
+    const std::optional<QString> reason =
+        co_await showDialog<QString>(this, new ReasonDialog(s, titleKey, hintKey));
     if (!reason || !alive || !controller)
         co_return;
-    co_await _report(controller->dispute(trade.id, *reason), s.t(QStringLiteral("disputeCreated")));
+    co_await _report(action(*controller, trade.id, *reason), s.t(successKey));
 }
 
 QCoro::Task<void> WorkbenchPage::_confirmPaymentReceipt(TradeOrder trade) {

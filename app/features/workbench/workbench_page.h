@@ -101,6 +101,10 @@ private:
     // Starts the ticks just after the whole seconds of a countdown that arrived at `receivedAt`.
     void alignTick(const QDateTime &receivedAt);
     void startDetached(QCoro::Task<void> task);
+    // Rework and dispute: the reason dialog with its title and hint, then the action with the reason.
+    using ReasonAction = std::function<QCoro::Task<TradeOrder>(PlatformController &, qint64, QString)>;
+    QCoro::Task<void> _withReason(TradeOrder trade, QString titleKey, QString hintKey, ReasonAction action,
+                                  QString successKey);
     // Awaits a trade action and shows its notice.
     QCoro::Task<void> _report(QCoro::Task<TradeOrder> action, QString success);
 
