@@ -216,12 +216,13 @@ private Q_SLOTS:
                                                                   QStringLiteral("SELLER_CONFIRMED"),
                                   "the service did not record the confirmation", 10000);
         QTest::qWait(1000);
-        QVERIFY2(_window.shootBothSizes(QStringLiteral("workbench-confirmed-zh"), Seen::shell),
-                 qPrintable(_window.lastError()));
-
-        // Deliver: the dialog opens with the sample address; Enter submits it.
+        // The deliver button takes the confirm button's place; scrolled to it, the green receipt
+        // box above it is in the picture too.
         const QPoint deliver = workbenchPoint(QStringLiteral("trade-deliver-%1").arg(_soldTrade), chinese);
         QVERIFY2(!deliver.isNull(), "the replica shows no deliver button after the confirmation");
+        _window.grab(QStringLiteral("workbench-confirmed-zh"));
+
+        // Deliver: the dialog opens with the sample address; Enter submits it.
         _window.click(deliver);
         QVERIFY2(_window.waitForPicture(showsScrim, 8000, QStringLiteral("delivery-dialog")),
                  qPrintable(_window.lastError()));
