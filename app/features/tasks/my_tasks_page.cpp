@@ -1,7 +1,6 @@
 #include "features/tasks/my_tasks_page.h"
 
 #include "core/components/busy_button.h"
-#include "core/components/centred_column.h"
 #include "core/components/choice_chips.h"
 #include "core/components/confirm_dialog.h"
 #include "core/components/content_switch.h"
@@ -14,6 +13,7 @@
 #include "core/screen_kit/dialog_host.h"
 #include "core/screen_kit/pull_to_refresh.h"
 #include "core/screen_kit/screen_notices.h"
+#include "core/screen_kit/screen_scroll.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -21,7 +21,6 @@
 #include "features/tasks/my_task_card.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -51,15 +50,9 @@ MyTasksPage::MyTasksPage(PlatformController *controller, QWidget *parent)
     setObjectName(QStringLiteral("my-tasks-page"));
     AppTheme::setSurface(this, QStringLiteral("page"));
 
-    _scroll = new QScrollArea(this);
+    _scroll = new ScreenScroll(maxContentWidth, this);
     _scroll->setObjectName(QStringLiteral("my-tasks-scroll"));
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new CentredColumn(maxContentWidth, QMargins(32, 30, 32, 32));
-    content->setObjectName(QStringLiteral("my-tasks-content"));
-    QVBoxLayout *column = content->columnLayout();
-    _scroll->setWidget(content);
+    QVBoxLayout *column = _scroll->column();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_scroll);

@@ -3,7 +3,6 @@
 #include "core/components/app_badge.h"
 #include "core/components/app_panel.h"
 #include "core/components/busy_button.h"
-#include "core/components/centred_column.h"
 #include "core/components/choice_chips.h"
 #include "core/components/confirm_dialog.h"
 #include "core/components/content_switch.h"
@@ -16,6 +15,7 @@
 #include "core/screen_kit/dialog_host.h"
 #include "core/screen_kit/pull_to_refresh.h"
 #include "core/screen_kit/screen_notices.h"
+#include "core/screen_kit/screen_scroll.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/platform/platform_controller.h"
@@ -28,7 +28,6 @@
 #include "features/workbench/workbench_stats.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -54,15 +53,9 @@ WorkbenchPage::WorkbenchPage(PlatformController *controller, QWidget *parent)
     setObjectName(QStringLiteral("workbench-page"));
     AppTheme::setSurface(this, QStringLiteral("page"));
 
-    _scroll = new QScrollArea(this);
+    _scroll = new ScreenScroll(maxContentWidth, this);
     _scroll->setObjectName(QStringLiteral("workbench-scroll"));
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new CentredColumn(maxContentWidth, QMargins(32, 30, 32, 32));
-    content->setObjectName(QStringLiteral("workbench-content"));
-    QVBoxLayout *column = content->columnLayout();
-    _scroll->setWidget(content);
+    QVBoxLayout *column = _scroll->column();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_scroll);

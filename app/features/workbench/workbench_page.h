@@ -2,6 +2,7 @@
 
 #include "core/screen_kit/coalesced_call.h"
 #include "core/screen_kit/keyed_list.h"
+#include "core/screen_kit/screen_scroll.h"
 #include "data/models/trade_models.h"
 #include "features/platform/lifetime.h"
 
@@ -115,7 +116,7 @@ private:
     QString _role = QStringLiteral("all");
     bool _paymentCodeOpen = false;
 
-    QScrollArea *_scroll;
+    ScreenScroll *_scroll;
     PullToRefresh *_pull;
     PageHeader *_header;
     BusyButton *_refreshButton;
