@@ -33,6 +33,16 @@ void SplitLayout::setEqualWidths(bool equal) {
     invalidate();
 }
 
+void SplitLayout::setFirstWidth(int width) {
+    _firstWidth = width;
+    invalidate();
+}
+
+void SplitLayout::setEqualRowHeights(bool equal) {
+    _equalRowHeights = equal;
+    invalidate();
+}
+
 void SplitLayout::setRowAlignment(Qt::Alignment alignment) {
     _rowAlignment = alignment;
     invalidate();
@@ -58,7 +68,11 @@ QSize SplitLayout::sizeHint() const {
     int height = 0;
     for (int i = 0; i < std::min<int>(2, count()); ++i) {
         const QSize hint = itemAt(i)->sizeHint();
-        const int itemWidth = (i == 1 && _secondWidth >= 0) ? _secondWidth : hint.width();
+        int itemWidth = hint.width();
+        if (i == 0 && _firstWidth >= 0)
+            itemWidth = _firstWidth;
+        else if (i == 1 && _secondWidth >= 0)
+            itemWidth = _secondWidth;
         width += itemWidth + (i == 1 ? _rowSpacing : 0);
         height = std::max(height, hint.height());
     }
@@ -102,14 +116,18 @@ int SplitLayout::arrange(const QRect &area, bool apply) const {
         int secondWidth;
         if (_equalWidths)
             secondWidth = (area.width() - _rowSpacing) / 2;
+        else if (_firstWidth >= 0)
+            secondWidth = std::max(0, area.width() - _rowSpacing - std::min(_firstWidth, area.width()));
         else if (_secondWidth >= 0)
             secondWidth = std::min(_secondWidth, area.width());
         else
             secondWidth = layoutItemNaturalWidth(second, area.width());
         const int firstWidth = std::max(0, area.width() - _rowSpacing - secondWidth);
-        const int firstHeight = layoutItemHeight(first, firstWidth);
-        const int secondHeight = layoutItemHeight(second, secondWidth);
+        int firstHeight = layoutItemHeight(first, firstWidth);
+        int secondHeight = layoutItemHeight(second, secondWidth);
         const int height = std::max(firstHeight, secondHeight);
+        if (_equalRowHeights)
+            firstHeight = secondHeight = height;
         if (apply) {
             const auto top = [&](int itemHeight) {
                 if (_rowAlignment & Qt::AlignBottom)

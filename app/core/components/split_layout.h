@@ -8,10 +8,12 @@ namespace quorvel {
 // layout's margins) is at least `threshold`, stacked below it.
 //
 // Side by side: the first child fills the width left by the second, whose
-// width is fixed (setSecondWidth) or its size hint; or both take half
+// width is fixed (setSecondWidth) or its size hint; or the second fills the
+// width left by a first of fixed width (setFirstWidth); or both take half
 // (setEqualWidths). The children align to the row's top by default
-// (setRowAlignment). Stacked: each child takes the full width (or its hint
-// width, setSecondStackedAlignment), the first above the second unless
+// (setRowAlignment), or both take the row's height (setEqualRowHeights).
+// Stacked: each child takes the full width (or its hint width,
+// setSecondStackedAlignment), the first above the second unless
 // setSecondAboveWhenStacked; setHiddenWhenStacked drops one of them instead.
 // A hidden child takes no room and no gap.
 //
@@ -35,6 +37,11 @@ public:
     // -1: the second child's size hint; otherwise a fixed width side by side.
     void setSecondWidth(int width);
     void setEqualWidths(bool equal);
+    // -1 (the default): as above; otherwise the first child is this wide side by side and the
+    // second fills the rest (an avatar before its texts).
+    void setFirstWidth(int width);
+    // Side by side, both children take the height of the taller one (panels of one row).
+    void setEqualRowHeights(bool equal);
     void setRowAlignment(Qt::Alignment alignment);
     // 0 (the default) stretches the second child across the width when stacked;
     // Qt::AlignLeft / AlignRight / AlignHCenter keep its hint width there.
@@ -65,6 +72,8 @@ private:
     int _stackSpacing = 16;
     int _secondWidth = -1;
     bool _equalWidths = false;
+    int _firstWidth = -1;
+    bool _equalRowHeights = false;
     Qt::Alignment _rowAlignment = Qt::AlignTop;
     Qt::Alignment _secondStackedAlignment = {};
     bool _secondAbove = false;

@@ -30,13 +30,22 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
 }
 
 void ToggleSwitch::checkStateSet() {
-    // Set from code (a sync): stand at once, no slide.
+    // A switch that shows a stored value slides to its new value while it is on screen; otherwise a
+    // value set from code (a sync) stands at once.
+    if (!_followsClicks && isVisible()) {
+        follow(_position);
+        return;
+    }
     _animation->stop();
     _position = isChecked() ? 1 : 0;
     update();
 }
 
 void ToggleSwitch::nextCheckState() {
+    if (!_followsClicks) {
+        Q_EMIT toggleRequested(!isChecked());
+        return;
+    }
     // A click slides the knob from where it stood (setChecked below would place it at once).
     const qreal from = _position;
     QAbstractButton::nextCheckState();

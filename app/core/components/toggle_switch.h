@@ -13,6 +13,10 @@ namespace quorvel {
 
 // An on/off switch: a rounded track (accent when on, grey when off) with a white knob that slides
 // over 150 ms. Checkable; Space toggles it from the keyboard.
+//
+// A switch that shows a stored value (setFollowsClicks(false)) does not move when pressed: it
+// emits toggleRequested with the position asked for, and moves (sliding) only when its owner sets
+// the new value, for example once the service has stored it. clicked() still follows each press.
 class ToggleSwitch : public QAbstractButton {
     Q_OBJECT
 public:
@@ -21,10 +25,17 @@ public:
 
     explicit ToggleSwitch(QWidget *parent = nullptr);
 
+    void setFollowsClicks(bool follows) { _followsClicks = follows; }
+    bool followsClicks() const { return _followsClicks; }
+
     QSize sizeHint() const override { return {trackWidth, trackHeight}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
     // Where the knob stands, 0 (off) .. 1 (on).
     qreal knobPosition() const { return _position; }
+
+Q_SIGNALS:
+    // A press asked for this position (only when the switch does not follow clicks).
+    void toggleRequested(bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,6 +47,7 @@ private:
 
     QVariantAnimation *_animation;
     qreal _position = 0;
+    bool _followsClicks = true;
 };
 
 // A row with a title, an optional grey subtitle and a switch at its end; a click anywhere on the

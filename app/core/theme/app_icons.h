@@ -81,6 +81,7 @@ inline constexpr const char *taskAlt = "task_alt";
 inline constexpr const char *work = "work";
 inline constexpr const char *psychology = "psychology";
 inline constexpr const char *inbox = "inbox";
+inline constexpr const char *heartMonitor = "monitor_heart";
 
 // The filled variant of an icon ("storefront" gives "storefront-fill"); present
 // for the navigation icons, favorite, check_circle and verified.
