@@ -9,6 +9,7 @@
 #include "features/marketplace/marketplace_page.h"
 #include "features/messages/messages_page.h"
 #include "features/platform/platform_controller.h"
+#include "features/profile/profile_page.h"
 #include "features/shell/bottom_navigation.h"
 #include "features/shell/desktop_sidebar.h"
 #include "features/shell/desktop_title_bar.h"
@@ -121,7 +122,7 @@ QWidget *AppShell::_pageFor(int index) {
         break;
     default:
         index = profileSection;
-        page = new SectionPage(profileSection, _controller);
+        page = new ProfilePage(_controller, _locale, _onLocaleChanged);
         break;
     }
     // Which section a page shows, whatever its class (tests and the section fader's callers).

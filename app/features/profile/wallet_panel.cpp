@@ -1,0 +1,60 @@
+#include "features/profile/wallet_panel.h"
+
+#include "core/components/panel_heading.h"
+#include "core/format/money_format.h"
+#include "core/localization/app_strings.h"
+#include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quorvel {
+
+namespace {
+
+QLabel *plainLabel(const QString &name, TextRole role) {
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    AppTheme::current().applyTextStyle(label, role);
+    return label;
+}
+
+void setText(QLabel *label, const QString &text) {
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace
+
+WalletPanel::WalletPanel(QWidget *parent) : AppPanel(nullptr, defaultPadding, QColor(), parent) {
+    setObjectName(QStringLiteral("profile-wallet-panel"));
+    _heading = new PanelHeading(QLatin1String(icons::wallet), AppTheme::current().color(ColorRole::success));
+    _available = plainLabel(QStringLiteral("wallet-available"), TextRole::headlineSmall);
+    _availableLabel = plainLabel(QStringLiteral("wallet-available-label"), TextRole::bodyMedium);
+    _frozen = plainLabel(QStringLiteral("wallet-frozen"), TextRole::bodySmall);
+
+    QVBoxLayout *column = contentLayout();
+    column->setSpacing(0);
+    column->addWidget(_heading);
+    column->addSpacing(18);
+    column->addWidget(_available);
+    column->addSpacing(2);
+    column->addWidget(_availableLabel);
+    column->addSpacing(14);
+    column->addWidget(_frozen);
+    column->addStretch(1);
+}
+
+void WalletPanel::sync(const AppStrings &s, const std::optional<FundAccount> &account) {
+    const QString currency = account ? account->currency : QStringLiteral("VND");
+    _heading->setTexts(s.t(QStringLiteral("wallet")));
+    setText(_available, formatMoney(account ? account->availableMinor : 0, currency));
+    setText(_availableLabel, s.t(QStringLiteral("availableBalance")));
+    setText(_frozen, s.t(QStringLiteral("frozenBalance")) + QStringLiteral(": ") +
+                         formatMoney(account ? account->frozenMinor : 0, currency));
+}
+
+} // namespace quorvel
