@@ -116,7 +116,7 @@ private Q_SLOTS:
         _window.focusWindow();
         _window.keys({"ctrl+7"});
         QTest::qWait(600);
-        _window.click(_window.shellPoint(QStringLiteral("section-action"), QLocale(QStringLiteral("en")), 6));
+        _window.click(_window.shellPoint(QStringLiteral("profile-logout"), QLocale(QStringLiteral("en")), 6));
         QVERIFY2(_window.waitToSee(Seen::login, 15000), qPrintable(_window.lastError()));
         QVERIFY(!QFile::exists(_window.dataPath(QStringLiteral("localappdata/Vantiro/session.dat"))));
         QCOMPARE(_window.storedLocale(), QStringLiteral("en"));

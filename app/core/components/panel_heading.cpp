@@ -1,4 +1,5 @@
 #include "core/components/panel_heading.h"
+#include "core/components/text_label.h"
 
 #include "core/components/icon_tile.h"
 #include "core/screen_kit/shown.h"
@@ -11,7 +12,8 @@
 namespace quorvel {
 
 PanelHeading::PanelHeading(const QString &icon, const QColor &iconColor, QWidget *parent)
-    : QWidget(parent), _title(new QLabel(this)), _description(new QLabel(this)), _row(new QHBoxLayout(this)) {
+    : QWidget(parent), _title(new TextLabel(this)), _description(new TextLabel(this)),
+      _row(new QHBoxLayout(this)) {
     const AppTheme &theme = AppTheme::current();
     _title->setObjectName(QStringLiteral("panel-heading-title"));
     _title->setWordWrap(true);

@@ -4,6 +4,7 @@
 #include "core/components/busy_spinner.h"
 #include "core/components/icon_tile.h"
 #include "core/components/panel_heading.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/action_state.h"
 #include "core/screen_kit/shown.h"
@@ -24,7 +25,7 @@ const QString registerKey = QStringLiteral("register-device");
 const QString heartbeatKeyPrefix = QStringLiteral("heartbeat-device:");
 
 QLabel *wrappedLabel(const QString &name, TextRole role) {
-    auto *label = new QLabel;
+    auto *label = new TextLabel;
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include "core/components/app_badge.h"
 #include "core/components/flow_layout.h"
 #include "core/components/split_layout.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/shown.h"
@@ -72,7 +73,7 @@ IdentityPanel::IdentityPanel(QWidget *parent) : AppPanel(nullptr, defaultPadding
     auto *column = new QVBoxLayout(texts);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    _name = new QLabel;
+    _name = new TextLabel;
     _name->setObjectName(QStringLiteral("profile-name"));
     _name->setWordWrap(true);
     _name->setTextFormat(Qt::PlainText);
@@ -82,7 +83,7 @@ IdentityPanel::IdentityPanel(QWidget *parent) : AppPanel(nullptr, defaultPadding
     _badgeRow->setObjectName(QStringLiteral("profile-badges"));
     _badgeFlow = new FlowLayout(_badgeRow, 8, 8);
     column->addWidget(_badgeRow);
-    _permissions = new QLabel;
+    _permissions = new TextLabel;
     _permissions->setObjectName(QStringLiteral("profile-permissions"));
     _permissions->setWordWrap(true);
     _permissions->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "core/components/column_grid_layout.h"
 #include "core/components/panel_heading.h"
+#include "core/components/text_label.h"
 #include "core/components/toggle_switch.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
@@ -62,7 +63,7 @@ NotificationPreferencesPanel::NotificationPreferencesPanel(QWidget *parent)
         _rows.append(row);
     }
 
-    _notice = new QLabel;
+    _notice = new TextLabel;
     _notice->setObjectName(QStringLiteral("email-notification-security-notice"));
     _notice->setWordWrap(true);
     _notice->setTextFormat(Qt::PlainText);

@@ -6,6 +6,7 @@
 #include "core/components/icon_tile.h"
 #include "core/components/icon_view.h"
 #include "core/components/panel_heading.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/format/masked_account.h"
 #include "core/localization/app_strings.h"
@@ -30,7 +31,7 @@ const QString saveAccountKey = QStringLiteral("save-payment-account");
 const QColor amberText(0x7A, 0x4B, 0x00);
 
 QLabel *wrappedLabel(const QString &name, TextRole role) {
-    auto *label = new QLabel;
+    auto *label = new TextLabel;
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

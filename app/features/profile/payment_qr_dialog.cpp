@@ -5,6 +5,7 @@
 #include "core/components/currency_box.h"
 #include "core/components/form_field.h"
 #include "core/components/icon_view.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/media/bounded_image.h"
 #include "core/screen_kit/shown.h"
@@ -58,7 +59,7 @@ PaymentQrDialog::PaymentQrDialog(const AppStrings &s, const std::optional<Paymen
     setTitle(s.t(QStringLiteral("uploadPaymentQr")));
     const AppTheme &theme = AppTheme::current();
 
-    auto *description = new QLabel(s.t(QStringLiteral("paymentQrDescription")));
+    auto *description = new TextLabel(s.t(QStringLiteral("paymentQrDescription")));
     description->setObjectName(QStringLiteral("payment-qr-description"));
     description->setWordWrap(true);
     description->setTextFormat(Qt::PlainText);
@@ -74,14 +75,14 @@ PaymentQrDialog::PaymentQrDialog(const AppStrings &s, const std::optional<Paymen
     previewColumn->addStretch(1);
     _icon = new IconView(QLatin1String(icons::addPhoto), theme.color(ColorRole::mutedText), 56);
     previewColumn->addWidget(_icon, 0, Qt::AlignHCenter);
-    _hint = new QLabel;
+    _hint = new TextLabel;
     _hint->setObjectName(QStringLiteral("payment-qr-preview-hint"));
     _hint->setWordWrap(true);
     _hint->setAlignment(Qt::AlignCenter);
     _hint->setTextFormat(Qt::PlainText);
     theme.applyTextStyle(_hint, TextRole::bodyMedium);
     previewColumn->addWidget(_hint);
-    _image = new QLabel;
+    _image = new TextLabel;
     _image->setObjectName(QStringLiteral("payment-qr-preview-image"));
     _image->setAlignment(Qt::AlignCenter);
     _image->setFixedHeight(previewImageHeight);
@@ -93,7 +94,7 @@ PaymentQrDialog::PaymentQrDialog(const AppStrings &s, const std::optional<Paymen
     previewColumn->addStretch(1);
     bodyLayout()->addWidget(_preview);
 
-    _error = new QLabel;
+    _error = new TextLabel;
     _error->setObjectName(QStringLiteral("payment-qr-error"));
     _error->setWordWrap(true);
     _error->setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include "core/components/busy_button.h"
 #include "core/components/busy_spinner.h"
 #include "core/components/icon_view.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/media/bounded_image.h"
 #include "core/screen_kit/shown.h"
@@ -32,7 +33,7 @@ PaymentQrViewer::PaymentQrViewer(const AppStrings &s, QCoro::Task<QByteArray> do
     _spinner = new BusySpinner(36);
     _spinner->setObjectName(QStringLiteral("payment-qr-viewer-progress"));
     grid->addWidget(_spinner, 0, 0, Qt::AlignCenter);
-    _image = new QLabel;
+    _image = new TextLabel;
     _image->setObjectName(QStringLiteral("payment-qr-viewer-image"));
     _image->setAlignment(Qt::AlignCenter);
     _image->hide();
@@ -46,7 +47,7 @@ PaymentQrViewer::PaymentQrViewer(const AppStrings &s, QCoro::Task<QByteArray> do
     failure->addWidget(
         new IconView(QLatin1String(icons::error), AppTheme::current().color(ColorRole::error), 40), 0,
         Qt::AlignHCenter);
-    _message = new QLabel;
+    _message = new TextLabel;
     _message->setObjectName(QStringLiteral("payment-qr-viewer-message"));
     _message->setWordWrap(true);
     _message->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "core/components/app_badge.h"
 #include "core/components/panel_heading.h"
+#include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -23,7 +24,7 @@ QualificationPanel::QualificationPanel(QWidget *parent)
     _credit->setObjectName(QStringLiteral("credit-score-row"));
     _stability = new ScoreRow;
     _stability->setObjectName(QStringLiteral("device-stability-row"));
-    _counts = new QLabel;
+    _counts = new TextLabel;
     _counts->setObjectName(QStringLiteral("qualification-counts"));
     _counts->setWordWrap(true);
     _counts->setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #include "features/profile/score_row.h"
 
+#include "core/components/text_label.h"
 #include "core/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -12,7 +13,8 @@
 namespace quorvel {
 
 ScoreRow::ScoreRow(QWidget *parent)
-    : QWidget(parent), _label(new QLabel(this)), _value(new QLabel(this)), _bar(new QProgressBar(this)) {
+    : QWidget(parent), _label(new TextLabel(this)), _value(new TextLabel(this)),
+      _bar(new QProgressBar(this)) {
     const AppTheme &theme = AppTheme::current();
     _label->setWordWrap(true);
     _label->setTextFormat(Qt::PlainText);

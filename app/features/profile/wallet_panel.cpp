@@ -1,6 +1,7 @@
 #include "features/profile/wallet_panel.h"
 
 #include "core/components/panel_heading.h"
+#include "core/components/text_label.h"
 #include "core/format/money_format.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
@@ -14,7 +15,7 @@ namespace quorvel {
 namespace {
 
 QLabel *plainLabel(const QString &name, TextRole role) {
-    auto *label = new QLabel;
+    auto *label = new TextLabel;
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
