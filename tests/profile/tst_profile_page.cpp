@@ -524,9 +524,15 @@ private Q_SLOTS:
         QCOMPARE(selector->entries()[1]->property("current").toBool(), false);
         QCOMPARE(selector->menu()->actionGeometry(selector->entries().first()).height(),
                  LocaleDropdown::entryHeight);
-        selector->entries()[3]->trigger();
+        // The menu opens on the current language; Down and Enter choose the next one.
+        QCOMPARE(selector->menu()->activeAction(), selector->entries().first());
+        QTest::keyClick(selector->menu(), Qt::Key_Down);
+        QTest::keyClick(selector->menu(), Qt::Key_Return);
         QCOMPARE(f.localeRequests.size(), 1);
-        QCOMPARE(AppStrings::languageSubtagOf(f.localeRequests.first()), QStringLiteral("th"));
+        QCOMPARE(AppStrings::languageSubtagOf(f.localeRequests.first()), QStringLiteral("en"));
+        selector->entries()[3]->trigger();
+        QCOMPARE(f.localeRequests.size(), 2);
+        QCOMPARE(AppStrings::languageSubtagOf(f.localeRequests.last()), QStringLiteral("th"));
 
         f.scope.setLocale(QLocale(QStringLiteral("en")));
         f.settle();

@@ -99,6 +99,12 @@ void LocaleDropdown::refresh() {
 void LocaleDropdown::openMenu() {
     _menu->setFixedWidth(std::max(width(), minimumMenuWidth));
     _menu->popup(mapToGlobal(QPoint(width() - _menu->width(), height() + 4)));
+    // The menu opens on the current language, so Up and Down move from there.
+    const QString current = AppStrings::languageSubtagOf(_locale);
+    const QList<QLocale> locales = AppStrings::supportedLocales();
+    for (qsizetype i = 0; i < _entries.size(); ++i)
+        if (AppStrings::languageSubtagOf(locales.at(i)) == current)
+            _menu->setActiveAction(_entries.at(i));
 }
 
 LocaleDropdown::Geometry LocaleDropdown::geometry() const {

@@ -160,7 +160,9 @@ ProfilePage::ProfilePage(PlatformController *controller, const QLocale &locale,
         });
     }
     sync();
-    runAfterFirstFrame(this, [this] { [[maybe_unused]] QCoro::Task<void> running = load(); });
+    // The header's first paint is the page's first frame: the page itself lies under its scroll
+    // area and need not be painted at all.
+    runAfterFirstFrame(_header, [this] { [[maybe_unused]] QCoro::Task<void> running = load(); });
 }
 
 ProfilePage::~ProfilePage() {
