@@ -1,6 +1,7 @@
 // Kit controls for settings screens: a switch that shows a stored value, a split row with a fixed
 // first child and rows of equal height, the currency drop-down, the panel head row, and waiting on
 // a dialog that is a window of its own.
+#include "core/components/busy_button.h"
 #include "core/components/currency_box.h"
 #include "core/components/icon_tile.h"
 #include "core/components/panel_heading.h"
@@ -14,11 +15,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -177,6 +182,39 @@ private Q_SLOTS:
         QVERIFY(gone.succeeded());
         QVERIFY(!gone.value->has_value());
         QVERIFY(!resumedInside);
+    }
+
+    // A focused button whose action starts (it turns disabled) keeps the focus, so a scrolled
+    // page does not jump to the next control far below; enabled again, the keyboard goes on there.
+    void disabledBusyButtonKeepsFocus() {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        auto *button = new BusyButton(QStringLiteral("filled"), QString());
+        button->setLabel(QStringLiteral("Save"));
+        column->addWidget(button);
+        auto *gap = new QWidget;
+        gap->setFixedHeight(900);
+        column->addWidget(gap);
+        auto *below = new QLineEdit;
+        column->addWidget(below);
+        scroll->setWidget(content);
+        layout->addWidget(scroll);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        button->setEnabled(false);
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        QVERIFY(!below->hasFocus());
+        button->setEnabled(true);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
     }
 };
 

@@ -94,6 +94,12 @@ QSize BusyButton::minimumSizeHint() const {
     return sizeHint();
 }
 
+bool BusyButton::focusNextPrevChild(bool next) {
+    if (!isEnabled() && hasFocus())
+        return true;
+    return QPushButton::focusNextPrevChild(next);
+}
+
 void BusyButton::changeEvent(QEvent *event) {
     if (event->type() == QEvent::EnabledChange) {
         // An explicit setEnabled from outside becomes the rule that setBusy(false) returns to;

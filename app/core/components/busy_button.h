@@ -41,6 +41,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // A focused button that turns disabled (its action started) keeps the focus instead of handing
+    // it on: in a scrolled page the next control may lie far below, and the page would jump there.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void updateColors();
