@@ -7,6 +7,7 @@
 #include "core/components/icon_view.h"
 #include "core/components/panel_heading.h"
 #include "core/components/text_label.h"
+#include "core/components/tinted_box.h"
 #include "core/components/tinted_label.h"
 #include "core/format/masked_account.h"
 #include "core/localization/app_strings.h"
@@ -17,8 +18,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,11 +45,14 @@ void setText(QLabel *label, const QString &text) {
 
 } // namespace
 
-PaymentQrProfileReminder::PaymentQrProfileReminder(QWidget *parent) : QWidget(parent) {
+PaymentQrProfileReminder::PaymentQrProfileReminder(QWidget *parent)
+    : TintedBox(AppTheme::current().color(ColorRole::warning), 0.09, 0.45, 14, parent) {
     setObjectName(QStringLiteral("payment-qr-profile-reminder"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 14, 16, 14);
+    contentLayout()->setContentsMargins(16, 14, 16, 14);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
+    contentLayout()->addLayout(row);
     row->addWidget(
         new IconView(QLatin1String(icons::warning), AppTheme::current().color(ColorRole::warning), 22), 0,
         Qt::AlignTop);
@@ -74,21 +76,6 @@ void PaymentQrProfileReminder::sync(const AppStrings &s) {
     setText(_title, s.t(QStringLiteral("paymentQrMissingTitle")));
     setText(_description, s.t(QStringLiteral("paymentQrMissingDescription")));
     setAccessibleName(_title->text());
-}
-
-void PaymentQrProfileReminder::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor amber = AppTheme::current().color(ColorRole::warning);
-    QColor fill = amber;
-    fill.setAlphaF(0.09f);
-    QColor border = amber;
-    border.setAlphaF(0.45f);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    painter.fillPath(path, fill);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(path);
 }
 
 PaymentMethodRow::PaymentMethodRow(QWidget *parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/components/app_panel.h"
+#include "core/components/tinted_box.h"
 #include "data/models/member_models.h"
 
 #include <QList>
@@ -21,16 +22,13 @@ class PanelHeading;
 
 // The amber reminder inside the payment panel while the member has no active payment QR code:
 // a warning icon, the bold title and the description, on an amber tint with an amber border.
-class PaymentQrProfileReminder : public QWidget {
+class PaymentQrProfileReminder : public TintedBox {
     Q_OBJECT
 public:
     explicit PaymentQrProfileReminder(QWidget *parent = nullptr);
     void sync(const AppStrings &strings);
     QLabel *titleLabel() const { return _title; }
     QLabel *descriptionLabel() const { return _description; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *_title;

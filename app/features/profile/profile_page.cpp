@@ -2,6 +2,7 @@
 
 #include "core/components/busy_button.h"
 #include "core/components/busy_spinner.h"
+#include "core/components/centred_column.h"
 #include "core/components/notice_host.h"
 #include "core/components/page_header.h"
 #include "core/components/split_layout.h"
@@ -59,17 +60,9 @@ ProfilePage::ProfilePage(PlatformController *controller, const QLocale &locale,
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget;
+    auto *content = new CentredColumn(maxContentWidth, QMargins(32, 30, 32, 32));
     content->setObjectName(QStringLiteral("profile-content"));
-    auto *centred = new QHBoxLayout(content);
-    centred->setContentsMargins(32, 30, 32, 32);
-    auto *columnWidget = new QWidget;
-    columnWidget->setMaximumWidth(maxContentWidth);
-    centred->addStretch(1);
-    centred->addWidget(columnWidget, 1000);
-    centred->addStretch(1);
-    auto *column = new QVBoxLayout(columnWidget);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *column = content->columnLayout();
     column->setSpacing(24);
     _scroll->setWidget(content);
     auto *layout = new QVBoxLayout(this);
