@@ -9,8 +9,10 @@
 // once, each from a fresh screen, and those that open a dialog are reopened in every language and
 // size. A new screen or dialog is covered as soon as it is reachable from its section.
 //
-// QUORVEL_SWEEP=quick keeps the start-up's discovery and sweeps zh-CN, en and th at both sizes at
-// ratio 1 and fil at both sizes at ratio 2; anything else (or nothing) sweeps all 24 combinations.
+// The test command sweeps 10 of the 24 combinations: all six languages at 980 x 700 (the narrower
+// size, where texts are tightest) at ratio 1, zh-CN and en at 1440 x 900 at ratio 1, and hi and fil
+// (the tallest script and the longest words) at 980 x 700 at ratio 2. QUORVEL_SWEEP=full sweeps all
+// 24.
 #include "e2e_harness.h"
 #include "hook_client.h"
 #include "support/widgets/text_fit_check.h"
@@ -35,8 +37,15 @@ QString tagOf(const QLocale &locale) {
     return locale.language() == QLocale::Chinese ? QStringLiteral("zh-CN") : locale.name().section('_', 0, 0);
 }
 
-bool quickSweep() {
-    return qEnvironmentVariable("QUORVEL_SWEEP") == QLatin1String("quick");
+bool fullSweep() {
+    return qEnvironmentVariable("QUORVEL_SWEEP") == QLatin1String("full");
+}
+
+// Whether the test command's subset holds this combination.
+bool inSubset(int scale, const QString &tag, QSize size) {
+    if (scale == 2)
+        return size.width() == 980 && (tag == QLatin1String("hi") || tag == QLatin1String("fil"));
+    return size.width() == 980 || tag == QLatin1String("zh-CN") || tag == QLatin1String("en");
 }
 
 bool opensSomething(const QJsonObject &state) {
@@ -191,12 +200,10 @@ private Q_SLOTS:
         for (const int scale : {1, 2})
             for (const QLocale &locale : interfaceLocales()) {
                 const QString tag = tagOf(locale);
-                if (quickSweep() &&
-                    (scale == 1 ? !QStringList{"zh-CN", "en", "th"}.contains(tag) : tag != "fil"))
-                    continue;
                 for (const QSize &size : checkedWindowSizes())
-                    QTest::addRow("%s %dx%d x%d", qPrintable(tag), size.width(), size.height(), scale)
-                        << scale << locale << size;
+                    if (fullSweep() || inSubset(scale, tag, size))
+                        QTest::addRow("%s %dx%d x%d", qPrintable(tag), size.width(), size.height(), scale)
+                            << scale << locale << size;
             }
     }
 
