@@ -75,7 +75,7 @@ private:
 
     // Starts quorvel at a device pixel ratio and connects to its hook; the stored session brings it
     // straight into the shell.
-    bool startAt(int scale) {
+    void endQuorvel() {
         _hook.disconnect();
         if (_window.quorvel().state() != QProcess::NotRunning) {
             _window.quorvel().terminate();
@@ -83,9 +83,20 @@ private:
                 _window.quorvel().kill();
             _window.quorvel().waitForFinished(3000);
         }
+    }
+
+    bool startAt(int scale) {
+        endQuorvel();
         _window.setQuorvelVariable(QStringLiteral("QT_SCALE_FACTOR"),
                                    scale == 1 ? QString() : QString::number(scale));
-        if (!_window.startQuorvel() || !_hook.connectToWindow(20000))
+        // Once more when the first start finds no window: on a busy machine the display has been
+        // seen to refuse a connection for a moment.
+        bool started = _window.startQuorvel() && _hook.connectToWindow(20000);
+        if (!started) {
+            endQuorvel();
+            started = _window.startQuorvel() && _hook.connectToWindow(20000);
+        }
+        if (!started)
             return false;
         _scale = scale;
         _locale.clear();
