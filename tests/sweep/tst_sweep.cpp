@@ -14,7 +14,9 @@
 // (the tallest script and the longest words) at 980 x 700 at ratio 2. QUORVEL_SWEEP=full sweeps all
 // 24.
 #include "e2e_harness.h"
+#include "features/platform/platform_controller.h"
 #include "hook_client.h"
+#include "support/task_runner.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QJsonArray>
@@ -24,8 +26,10 @@ using namespace quorvel::test;
 
 namespace {
 
-// A seeded seller: a finished and a running trade, a bank account, devices and their messages.
+// A seeded seller: finished trades, a bank account, devices and their messages; the sweep adds a
+// running trade that waits for the member's delivery.
 const QString sweepMember = QStringLiteral("minh.tran@seed.quorvel.example");
+constexpr qint64 sweepMemberId = 10003;
 
 struct Opener {
     int section;
@@ -46,6 +50,11 @@ bool inSubset(int scale, const QString &tag, QSize size) {
     if (scale == 2)
         return size.width() == 980 && (tag == QLatin1String("hi") || tag == QLatin1String("fil"));
     return size.width() == 980 || tag == QLatin1String("zh-CN") || tag == QLatin1String("en");
+}
+
+// A control's key as part of a file name.
+QString fileNameOf(QString key) {
+    return key.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9#-]+")), QStringLiteral("_"));
 }
 
 bool opensSomething(const QJsonObject &state) {
@@ -109,6 +118,36 @@ private:
         return ensureShell();
     }
 
+    // A trade of the member's own that waits for the delivery, so the workbench offers its actions:
+    // the cheapest pool task of another member is claimed, its buyer marks it paid, and the member
+    // confirms the receipt.
+    bool seedRunningTrade(QString &why) {
+        quorvel::PlatformController *replica = _window.replica();
+        QList<quorvel::TaskItem> pool = replica->taskPool();
+        std::sort(pool.begin(), pool.end(),
+                  [](const auto &a, const auto &b) { return a.amountMinor < b.amountMinor; });
+        for (const quorvel::TaskItem &task : std::as_const(pool)) {
+            if (task.publisherAccountId == sweepMemberId)
+                continue;
+            const auto claimed = runTask(replica->claim(task.id));
+            if (!claimed.succeeded() || !claimed.value)
+                continue;
+            const quorvel::TradeOrder trade = *claimed.value;
+            if (!_window.control(QStringLiteral("/__test/trades/%1/mark-paid").arg(trade.id), "{}")) {
+                why = _window.lastError();
+                return false;
+            }
+            const auto confirmed = runTask(replica->confirmPaymentReceipt(trade.id, trade.amountMinor));
+            if (!confirmed.succeeded()) {
+                why = QStringLiteral("the receipt of trade %1 was not confirmed").arg(trade.id);
+                return false;
+            }
+            return true;
+        }
+        why = QStringLiteral("no pool task could be claimed");
+        return false;
+    }
+
     // Back into the shell after a control signed the member out.
     bool ensureShell() {
         if (ask({{"do", "state"}}).value("screen").toString() == QLatin1String("shell"))
@@ -140,6 +179,11 @@ private Q_SLOTS:
         _window.setQuorvelVariable(QStringLiteral("QUORVEL_WINDOW_TEST_HOOK"), HookClient::socketName());
         QVERIFY2(_window.startQuorvel(), qPrintable(_window.lastError()));
         QVERIFY2(_window.signInThroughWindow(sweepMember), qPrintable(_window.lastError()));
+        QString why;
+        QVERIFY2(seedRunningTrade(why), qPrintable(why));
+        // The window reloads its data (F5) to show the new trade.
+        _window.focusWindow();
+        _window.keys({"F5"});
         QVERIFY2(_hook.connectToWindow(20000), "the window test hook did not answer (a build without it?)");
         const QJsonObject state = ask({{"do", "state"}});
         QCOMPARE(state.value("screen").toString(), QStringLiteral("shell"));
@@ -168,6 +212,7 @@ private Q_SLOTS:
                  QStringLiteral("shell"));
         ask({{"do", "size"}, {"width", 1440}, {"height", 900}});
         QStringList log;
+        QStringList found;
         for (int section = 0; section < _sections; ++section) {
             QVERIFY(!ask({{"do", "section"}, {"index", section}}).contains("error"));
             const QJsonArray keys = ask({{"do", "openers"}}).value("keys").toArray();
@@ -186,6 +231,9 @@ private Q_SLOTS:
                     continue;
                 }
                 if (opensSomething(after)) {
+                    // Checked here too: a later press may change the data so that it no longer shows.
+                    found += checkHere(
+                        QStringLiteral("discovery-section-%1-%2").arg(section).arg(fileNameOf(key)));
                     _openers.append({section, key, opened(after)});
                     log.append(
                         QStringLiteral("section %1: %2 opens \"%3\"").arg(section).arg(key, opened(after)));
@@ -202,6 +250,7 @@ private Q_SLOTS:
         _locale = QStringLiteral("zh_CN");
         qInfo("%s", qPrintable(log.join('\n')));
         qInfo("%lld dialogs found", qlonglong(_openers.size()));
+        QVERIFY2(found.isEmpty(), qPrintable("\n" + found.join('\n')));
     }
 
     void sweep_data() {
@@ -244,10 +293,7 @@ private Q_SLOTS:
                     continue;
                 const QJsonObject after = ask({{"do", "click"}, {"key", opener.key}});
                 const QString where =
-                    QStringLiteral("%1-section-%2-%3")
-                        .arg(row)
-                        .arg(section)
-                        .arg(QString(opener.key).replace(QRegularExpression("[^A-Za-z0-9#-]+"), "_"));
+                    QStringLiteral("%1-section-%2-%3").arg(row).arg(section).arg(fileNameOf(opener.key));
                 if (after.value("error").toString().startsWith(QLatin1String("no such control"))) {
                     // Not shown in this language or at this size (a control the narrow layout
                     // folds away): nothing to open here.
