@@ -2,7 +2,6 @@
 
 #include "core/components/busy_button.h"
 #include "core/components/busy_spinner.h"
-#include "core/components/centred_column.h"
 #include "core/components/notice_host.h"
 #include "core/components/page_header.h"
 #include "core/components/split_layout.h"
@@ -12,6 +11,7 @@
 #include "core/screen_kit/first_frame.h"
 #include "core/screen_kit/pull_to_refresh.h"
 #include "core/screen_kit/screen_notices.h"
+#include "core/screen_kit/screen_scroll.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -28,7 +28,6 @@
 #include "features/profile/wallet_panel.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -55,16 +54,9 @@ ProfilePage::ProfilePage(PlatformController *controller, const QLocale &locale,
     setObjectName(QStringLiteral("profile-page"));
     AppTheme::setSurface(this, QStringLiteral("page"));
 
-    _scroll = new QScrollArea(this);
+    _scroll = new ScreenScroll(maxContentWidth, this, 24);
     _scroll->setObjectName(QStringLiteral("profile-scroll"));
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new CentredColumn(maxContentWidth, QMargins(32, 30, 32, 32));
-    content->setObjectName(QStringLiteral("profile-content"));
-    QVBoxLayout *column = content->columnLayout();
-    column->setSpacing(24);
-    _scroll->setWidget(content);
+    QVBoxLayout *column = _scroll->column();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_scroll);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen_kit/coalesced_call.h"
+#include "core/screen_kit/screen_scroll.h"
 #include "data/models/member_models.h"
 #include "features/platform/lifetime.h"
 
@@ -88,7 +89,7 @@ private:
     QLocale _locale;
     LocaleCallback _onLocaleChanged;
 
-    QScrollArea *_scroll;
+    ScreenScroll *_scroll;
     PullToRefresh *_pull;
     PageHeader *_header;
     BusyButton *_logout;
