@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite through CTest.
-# The keyring tests need a Secret Service: the suite runs inside a private D-Bus
-# session with an unlocked gnome-keyring, and HOME points at a throw-away folder.
+# Builds everything and runs the whole test suite through CTest, in two stages:
+#  1. the development build (QUORVEL_TEST_PRESET, default `dev`): every test, so a failure shows early;
+#  2. the `asan` build (AddressSanitizer and UBSan): every test that runs in-process, that is all but
+#     the `windows` (Wine) and `e2e` (real window) labels, the fuzz corpora included. Any sanitizer
+#     report fails the test that caused it. QUORVEL_SKIP_ASAN=1 leaves this stage out for a quick
+#     local run; CI and landings run it.
+# The keyring tests need a Secret Service: each stage runs inside a private D-Bus session with an
+# unlocked gnome-keyring and a throw-away HOME (scripts/private-session.sh).
+# Extra arguments go to both ctest runs (for example -L service).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 bash scripts/install-deps.sh
 
-preset=${QUORVEL_TEST_PRESET:-dev}
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+run_stage() {
+  local preset=$1
+  shift
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  QUORVEL_SOURCE_DIR="$root" bash scripts/private-session.sh \
+    ctest --preset "$preset" --output-on-failure "$@"
+}
 
-home=$(mktemp -d /tmp/quorvel-test-home.XXXXXX)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/.local/share" "$home/.cache"
+run_stage "${QUORVEL_TEST_PRESET:-dev}" "$@"
 
-HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
-XDG_RUNTIME_DIR="$home" QUORVEL_SOURCE_DIR="$root" \
-dbus-run-session -- bash -c '
-  set -euo pipefail
-  eval "$(echo -n quorvel-test | gnome-keyring-daemon --unlock --components=secrets)"
-  export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK
-  ctest --preset "$0" --output-on-failure "${@}"
-' "$preset" "$@"
+if [ "${QUORVEL_SKIP_ASAN:-0}" != 1 ]; then
+  # Any report ends the test that caused it with a failure at once (no abort, so no crash handler
+  # gets in the way). LeakSanitizer runs at every test program's exit. No report is suppressed:
+  # none comes from third-party code in this suite today; one that does gets a commented entry in a
+  # suppression file here, never a blanket switch.
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export QTEST_DISABLE_STACK_DUMP=1
+  run_stage asan -LE '^(windows|e2e)$' "$@"
+fi
