@@ -4,7 +4,9 @@
 #  2. the `asan` build (AddressSanitizer and UBSan): every test that runs in-process, that is all but
 #     the `windows` (Wine) and `e2e` (real window) labels, the fuzz corpora included. Any sanitizer
 #     report fails the test that caused it. QUORVEL_SKIP_ASAN=1 leaves this stage out for a quick
-#     local run; CI and landings run it.
+#     local run; CI runs it.
+# The soak of the real window (label `soak`) runs once: in the asan stage, against the sanitizer
+# build of quorvel, which is its point; in the first stage only when the asan stage is left out.
 # The keyring tests need a Secret Service: each stage runs inside a private D-Bus session with an
 # unlocked gnome-keyring and a throw-away HOME (scripts/private-session.sh).
 # Extra arguments go to both ctest runs (for example -L service).
@@ -23,7 +25,11 @@ run_stage() {
     ctest --preset "$preset" --output-on-failure "$@"
 }
 
-run_stage "${QUORVEL_TEST_PRESET:-dev}" "$@"
+if [ "${QUORVEL_SKIP_ASAN:-0}" != 1 ]; then
+  run_stage "${QUORVEL_TEST_PRESET:-dev}" -LE '^soak$' "$@"
+else
+  run_stage "${QUORVEL_TEST_PRESET:-dev}" "$@"
+fi
 
 if [ "${QUORVEL_SKIP_ASAN:-0}" != 1 ]; then
   # Any report ends the test that caused it with a failure at once (no abort, so no crash handler

@@ -410,25 +410,33 @@ bool RealWindow::refreshReplica() {
     return true;
 }
 
-QPoint RealWindow::shellPoint(const QString &objectName, const QLocale &locale, int section,
-                              const std::function<void(AppShell &)> &prepare, QSize size) {
+void RealWindow::withReplicaShell(const QLocale &locale, QSize size,
+                                  const std::function<void(AppShell &)> &visit) {
     if (!_replicaController)
-        return {};
+        return;
     AppLocalization scope(locale);
     DesktopWindow window(&_replicaHost.messenger);
     AppShell shell(_replicaController.get(), locale, nullptr, &window);
     shell.resize(size);
     shell.show();
-    shell.selectSection(section);
-    QTest::qWait(400);
-    if (prepare) {
-        prepare(shell);
-        QTest::qWait(300);
-    }
-    QWidget *control = shell.findChild<QWidget *>(objectName);
-    if (!control || !control->isVisible())
-        return {};
-    return control->mapTo(&shell, control->rect().center());
+    visit(shell);
+}
+
+QPoint RealWindow::shellPoint(const QString &objectName, const QLocale &locale, int section,
+                              const std::function<void(AppShell &)> &prepare, QSize size) {
+    QPoint point;
+    withReplicaShell(locale, size, [&](AppShell &shell) {
+        shell.selectSection(section);
+        QTest::qWait(400);
+        if (prepare) {
+            prepare(shell);
+            QTest::qWait(300);
+        }
+        QWidget *control = shell.findChild<QWidget *>(objectName);
+        if (control && control->isVisible())
+            point = control->mapTo(&shell, control->rect().center());
+    });
+    return point;
 }
 
 QPoint RealWindow::loginPoint(const QString &objectName, const QLocale &locale, QSize size) {

@@ -141,6 +141,9 @@ public:
     // dialog, type a search) before the control is looked up. A null point when it is not there.
     QPoint shellPoint(const QString &objectName, const QLocale &locale, int section = 0,
                       const std::function<void(AppShell &)> &prepare = {}, QSize size = {1440, 900});
+    // Builds the replica of the shell at `size` in `locale` and hands it to `visit`, which may
+    // select sections and look through its widgets; the replica is gone when this returns.
+    void withReplicaShell(const QLocale &locale, QSize size, const std::function<void(AppShell &)> &visit);
     // The same on a replica of the login screen.
     QPoint loginPoint(const QString &objectName, const QLocale &locale, QSize size = {1440, 900});
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+namespace quorvel::test {
+
+// One xdotool that reads its commands from a pipe, so an event costs a line written instead of a
+// process started: the soak sends tens of thousands of them. Commands run in the order written.
+class XInputStream {
+public:
+    XInputStream() = default;
+    ~XInputStream();
+    XInputStream(const XInputStream &) = delete;
+    XInputStream &operator=(const XInputStream &) = delete;
+
+    bool start(const QProcessEnvironment &environment);
+    // Sends one command line ("key Tab", "mousemove --window 42 10 20 click 1"); starts xdotool
+    // again if it ended. False when it cannot be started.
+    bool send(const QString &command);
+
+private:
+    QProcess _process;
+    QProcessEnvironment _environment;
+};
+
+} // namespace quorvel::test
