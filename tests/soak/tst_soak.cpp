@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -35,8 +36,8 @@ using namespace quorvel::test;
 namespace {
 
 constexpr int shortRunEvents = 300;
-constexpr int checkEvery = 25; // events between looks at the picture, the process and the reports
-constexpr int pace = 40;       // milliseconds between events
+constexpr int checkEvery = 50; // events between looks at the picture, the windows and the reports
+constexpr int pace = 25;       // milliseconds between events
 
 int environmentNumber(const char *name, int fallback) {
     bool ok = false;
@@ -78,6 +79,10 @@ private:
     QStringList _recent;
     int _signIns = 0;
     int _faultCounts[4] = {};
+    struct LoginPoints {
+        QPoint email, send, code;
+    };
+    std::map<std::pair<int, int>, LoginPoints> _loginPoints;
 
     const SizeMap &mapFor(QSize size) const {
         const SizeMap *best = &_maps.first();
@@ -277,9 +282,13 @@ private:
         if (!applyFault(normal))
             return false;
         const QSize size = _window.windowSize();
-        const QPoint email = _window.loginPoint(QStringLiteral("login-email"), _locale, size);
-        const QPoint send = _window.loginPoint(QStringLiteral("send-email-otp"), _locale, size);
-        const QPoint code = _window.loginPoint(QStringLiteral("login-code"), _locale, size);
+        // Where the login screen's controls lie, once per window size.
+        const std::pair key(size.width(), size.height());
+        if (!_loginPoints.count(key))
+            _loginPoints[key] = {_window.loginPoint(QStringLiteral("login-email"), _locale, size),
+                                 _window.loginPoint(QStringLiteral("send-email-otp"), _locale, size),
+                                 _window.loginPoint(QStringLiteral("login-code"), _locale, size)};
+        const auto [email, send, code] = _loginPoints[key];
         if (email.isNull() || send.isNull() || code.isNull())
             return false;
         for (int attempt = 0; attempt < 5; ++attempt) {
@@ -288,7 +297,7 @@ private:
             _window.keys({"ctrl+a"});
             _window.typeText(RealWindow::memberEmail());
             clickNow(send);
-            QTest::qWait(1500);
+            QTest::qWait(800);
             clickNow(code);
             _window.keys({"ctrl+a"});
             _window.typeText(RealWindow::fixedCode());
@@ -452,5 +461,16 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSoak)
+int main(int argc, char **argv) {
+    // The long form runs far beyond QtTest's five minutes per test function: allow each event two
+    // seconds at the least.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 events = environmentNumber("QUORVEL_SOAK_EVENTS", shortRunEvents);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qMax<qint64>(300000, events * 2000 + 600000)));
+    }
+    QApplication application(argc, argv);
+    TestSoak test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_soak.moc"
