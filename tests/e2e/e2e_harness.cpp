@@ -21,6 +21,11 @@
 
 #include <QCoro/QCoroNetworkReply>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace quorvel::test {
 
 namespace {
@@ -37,6 +42,16 @@ QString describe(const TaskOutcome<void> &outcome) {
     if (const auto error = outcome.apiError())
         return error->message;
     return QStringLiteral("it failed");
+}
+
+// Xvfb, the devserver and quorvel end with the test program, even when it is aborted (a time-out,
+// a fatal error): otherwise they would hold the display and the service port for the next test.
+void endWithThisProgram(QProcess &process) {
+#ifdef Q_OS_LINUX
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#else
+    Q_UNUSED(process)
+#endif
 }
 
 } // namespace
@@ -124,6 +139,7 @@ bool RealWindow::startDisplayAndService() {
     _display = QStringLiteral(":%1").arg(number);
     // -noreset: by default the server resets when its last client leaves, and a quorvel started
     // again right after the previous one ended (closed or killed) would find no display.
+    endWithThisProgram(_xvfb);
     _xvfb.start(QStringLiteral("Xvfb"),
                 {_display, "-screen", "0",
                  QStringLiteral("%1x%2x24").arg(_screenSize.width()).arg(_screenSize.height()), "-nolisten",
@@ -138,6 +154,7 @@ bool RealWindow::startDisplayAndService() {
         return fail(QStringLiteral("Xvfb did not open display %1").arg(_display));
 
     _devserver.setStandardOutputFile(_data.filePath(QStringLiteral("devserver.log")));
+    endWithThisProgram(_devserver);
     // The devserver offers the running build, so no update card covers the window's controls; the
     // update's own test publishes a newer release through the test controls.
     _devserver.start(QStringLiteral(QUORVEL_DEVSERVER_EXE),
@@ -201,6 +218,7 @@ bool RealWindow::startQuorvel(const QStringList &arguments) {
     }
     _quorvel.setProcessEnvironment(environment);
     _quorvel.setProcessChannelMode(QProcess::ForwardedChannels);
+    endWithThisProgram(_quorvel);
     _quorvel.start(QStringLiteral(QUORVEL_EXE), arguments);
     if (!_quorvel.waitForStarted())
         return fail(QStringLiteral("quorvel did not start"));
