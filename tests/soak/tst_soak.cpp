@@ -46,7 +46,7 @@ int environmentNumber(const char *name, int fallback) {
 }
 
 // What the replica shows at one window size: the controls of each section's screen, the
-// navigation items, and the window's own close and minimize buttons, which are never clicked.
+// navigation items, and the window's own buttons, which are never clicked.
 struct SizeMap {
     QSize size;
     QList<QList<ControlPoint>> sections;
@@ -94,7 +94,11 @@ private:
     }
 
     void buildMaps() {
-        const QStringList excluded = {QStringLiteral("window-close"), QStringLiteral("window-minimize")};
+        // The window's own buttons are left alone: closing ends the run, and on a display without a
+        // window manager minimizing and maximizing leave the window in states no member meets (there,
+        // a maximize, a resize and a second maximize have ended quorvel with code 0).
+        const QStringList excluded = {QStringLiteral("window-close"), QStringLiteral("window-minimize"),
+                                      QStringLiteral("window-maximize")};
         for (const QSize size : SoakStream::windowSizes()) {
             SizeMap map;
             map.size = size;
@@ -231,8 +235,11 @@ private:
         case SoakEvent::Kind::anywhere:
         case SoakEvent::Kind::centre:
         case SoakEvent::Kind::rightClick: {
+            // The window buttons keep to the top right corner, whatever the width.
             for (const QRect &area : map.forbidden)
-                if (area.adjusted(-4, -4, 4, 4).contains(event.point))
+                if (area.translated(_size.width() - map.size.width(), 0)
+                        .adjusted(-4, -4, 4, 4)
+                        .contains(event.point))
                     event.point.ry() += area.height() + 8; // below the window buttons instead
             clickAt(event.point, event.kind == SoakEvent::Kind::rightClick ? 3 : 1);
             break;
