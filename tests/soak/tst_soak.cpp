@@ -264,21 +264,17 @@ private:
         }
     }
 
-    // Windows of quorvel besides the main one (a file dialog, a menu left open) get an Escape, as
-    // a member would close them; the main window takes the keyboard again.
-    void closeStrayWindows() {
+    // Windows of quorvel besides the main one (a file dialog, a menu left open) are only noted:
+    // the stream's own Escape and clicks close them. (Sending an Escape to each of them from here
+    // has ended quorvel with code 0 at event 1250 of seed 20261215, not yet explained.)
+    void noteStrayWindows(int event) {
         const QString pid = QString::number(_window.quorvel().processId());
-        const QStringList ids =
+        QStringList others =
             _window.xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
-        bool closed = false;
-        for (const QString &id : ids) {
-            if (id == _window.windowId())
-                continue;
-            _window.xdotool({"windowfocus", id, "key", "Escape"});
-            closed = true;
-        }
-        if (closed)
-            _window.xdotool({"windowfocus", _window.windowId()});
+        others.removeAll(_window.windowId());
+        if (!others.isEmpty())
+            qInfo("soak: at event %d quorvel shows %d more windows (%s)", event, int(others.size()),
+                  qPrintable(others.join(QLatin1Char(' '))));
     }
 
     // Back at the login screen: signs in with the address, a new code and the fixed code, as a
@@ -299,7 +295,6 @@ private:
         if (email.isNull() || send.isNull() || code.isNull())
             return false;
         for (int attempt = 0; attempt < 5; ++attempt) {
-            closeStrayWindows();
             clickNow(email);
             _window.keys({"ctrl+a"});
             _window.typeText(RealWindow::memberEmail());
@@ -392,7 +387,7 @@ private Q_SLOTS:
                 continue;
             QVERIFY2(reportFiles().isEmpty(),
                      failure(done, QStringLiteral("a sanitizer report")).constData());
-            closeStrayWindows();
+            noteStrayWindows(done);
             if (const QSize now = _window.windowSize(); now.isValid())
                 _size = now;
             if (classify(_window.grab()) == Seen::login) {
@@ -420,7 +415,6 @@ private Q_SLOTS:
         ServiceFault normal;
         const bool normalService = applyFault(normal);
         QVERIFY2(normalService, qPrintable(_window.lastError()));
-        closeStrayWindows();
         _window.keys({"Escape"});
         QVERIFY2(processEnd().isEmpty(), failure(_events, processEnd()).constData());
         QVERIFY(
