@@ -137,9 +137,9 @@ bool RealWindow::startDisplayAndService() {
            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
         ++number;
     _display = QStringLiteral(":%1").arg(number);
+    endWithThisProgram(_xvfb);
     // -noreset: by default the server resets when its last client leaves, and a quorvel started
     // again right after the previous one ended (closed or killed) would find no display.
-    endWithThisProgram(_xvfb);
     _xvfb.start(QStringLiteral("Xvfb"),
                 {_display, "-screen", "0",
                  QStringLiteral("%1x%2x24").arg(_screenSize.width()).arg(_screenSize.height()), "-nolisten",
