@@ -2,9 +2,10 @@
 # Builds everything and runs the whole test suite through CTest, in two stages:
 #  1. the development build (QUORVEL_TEST_PRESET, default `dev`): every test, so a failure shows early;
 #  2. the `asan` build (AddressSanitizer and UBSan): every test that runs in-process, that is all but
-#     the `windows` (Wine) and `e2e` (real window) labels, the fuzz corpora included. Any sanitizer
-#     report fails the test that caused it. QUORVEL_SKIP_ASAN=1 leaves this stage out for a quick
-#     local run; CI runs it.
+#     the `windows` (Wine), `e2e` and `sweep` (real window) and `package` (release package) labels,
+#     the fuzz corpora included. Any sanitizer report fails the test that caused it.
+#     QUORVEL_SKIP_ASAN=1 leaves this stage out for a quick local run; CI runs it.
+# Extra -L/-LE arguments replace a stage's own label choice (ctest keeps the last of each).
 # The soak of the real window (label `soak`) runs once: in the asan stage, against the sanitizer
 # build of quorvel, which is its point; in the first stage only when the asan stage is left out.
 # The keyring tests need a Secret Service: each stage runs inside a private D-Bus session with an
@@ -39,5 +40,5 @@ if [ "${QUORVEL_SKIP_ASAN:-0}" != 1 ]; then
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export QTEST_DISABLE_STACK_DUMP=1
-  run_stage asan -LE '^(windows|e2e)$' "$@"
+  run_stage asan -LE '^(windows|e2e|sweep|package)$' "$@"
 fi
