@@ -1,0 +1,148 @@
+// The self-update check as it meets the update host: a real HTTP exchange on loopback, through the
+// update client's route from the pinned https origin. The first byte picks what is fuzzed:
+//   even: the manifest body (the rest of the input), served with status 200 at the pinned
+//         manifest URL;
+//   odd:  the manifest URL the service is built with (the rest, as UTF-8); the host answers 404.
+// Properties checked: the check ends; it fails only with a WindowsUpdateException of a check's own
+// codes; a release it gives is newer than the running build and passes the installer URL rules on
+// the manifest's host, with a 64-digit upper-case digest; a manifest URL that gets as far as a
+// request passes the manifest URL rules (and the pinned URL on either host is accepted).
+#include "core/update/update_http_client.h"
+#include "core/update/windows_update_exception.h"
+#include "core/update/windows_update_service.h"
+#include "fuzz_support.h"
+#include "loopback_responder.h"
+#include "support/task_runner.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+#include <memory>
+
+using namespace quorvel;
+using namespace quorvel::fuzz;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QStringList hosts{QStringLiteral("www.quorvel.example"), QStringLiteral("quorvel.example")};
+const QUrl pinnedManifest(QStringLiteral("https://www.quorvel.example/downloads/windows-update.json"));
+constexpr qint64 runningBuild = 17;
+const QString runningVersion = QStringLiteral("1.5.2");
+
+LoopbackResponder &responder() {
+    static LoopbackResponder *instance = [] {
+        ensureApplication();
+        auto *server = new LoopbackResponder();
+        require(server->listen(), "loopback server listens");
+        return server;
+    }();
+    return *instance;
+}
+
+std::unique_ptr<WindowsUpdateService> serviceFor(const QUrl &manifest) {
+    auto route = UpdateRoute::toLoopback(hosts, QUrl(responder().baseUrl()));
+    require(route.has_value(), "the loopback route is accepted");
+    auto service =
+        std::make_unique<WindowsUpdateService>(manifest, hosts, std::make_unique<UpdateHttpClient>(*route));
+    WindowsUpdateTimeouts timeouts;
+    timeouts.manifestHead = 2s;
+    timeouts.manifestChunk = 2s;
+    service->setTimeouts(timeouts);
+    return service;
+}
+
+void answer(int status, const QByteArray &body) {
+    responder().setAnswer("HTTP/1.1 " + QByteArray::number(status) +
+                              " Status\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                          false);
+}
+
+bool passesManifestRules(const QUrl &url) {
+    // A written-out 443, the scheme's own port, counts as none.
+    return url.isValid() && url.scheme() == u"https" && hosts.contains(url.host().toLower()) &&
+           url.port(443) == 443 && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment() &&
+           url.path() == u"/downloads/windows-update.json";
+}
+
+bool newerThanRunning(const WindowsUpdateRelease &release) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^(0|[1-9]\d*)\.(0|[1-9]\d*)\.(0|[1-9]\d*)$)"));
+    const auto match = pattern.match(release.version);
+    if (!match.hasMatch())
+        return false;
+    const QList<qulonglong> mine{1, 5, 2};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const qulonglong part = match.captured(i + 1).toULongLong(&ok);
+        if (!ok || part != mine[i])
+            return !ok || part > mine[i]; // a number too long for 64 bits is larger than ours
+    }
+    return release.buildNumber > runningBuild;
+}
+
+void releasePassesInstallerRules(const WindowsUpdateRelease &release) {
+    const QUrl &url = release.url;
+    const std::string shown = url.toString().toStdString();
+    require(url.scheme() == u"https" && url.port(443) == 443 && url.userInfo().isEmpty() &&
+                !url.hasFragment(),
+            "an installer URL is plain https", shown);
+    require(url.host().compare(pinnedManifest.host(), Qt::CaseInsensitive) == 0,
+            "the installer is on the manifest's host", shown);
+    require(url.path() ==
+                QStringLiteral("/downloads/quorvel-windows-x64-") + release.version + QStringLiteral(".exe"),
+            "the installer path names the version", shown);
+    const QUrlQuery query(url);
+    require(query.queryItems().size() == 1 &&
+                query.queryItemValue(QStringLiteral("build")) == QString::number(release.buildNumber),
+            "the query is the build number", shown);
+    static const QRegularExpression digest(QStringLiteral("^[A-F0-9]{64}$"));
+    require(digest.match(release.sha256).hasMatch(), "the digest is 64 upper-case hexadecimal digits",
+            release.sha256.toStdString());
+    require(release.buildNumber > 0, "the build number is positive");
+    require(newerThanRunning(release), "only a newer build is offered", release.version.toStdString());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    FuzzInput input(data, size);
+    const bool urlMode = input.byte() & 1;
+    const QByteArray rest = input.rest();
+    responder();
+
+    const QUrl manifest = urlMode ? QUrl(QString::fromUtf8(rest)) : pinnedManifest;
+    if (urlMode)
+        answer(404, "{}");
+    else
+        answer(200, rest);
+
+    auto service = serviceFor(manifest);
+    const auto outcome = test::runTask(service->checkForUpdate(runningBuild, runningVersion), 10s);
+    require(outcome.finished, "the check ends");
+    service->close();
+
+    if (outcome.succeeded()) {
+        require(!urlMode, "a 404 gives no answer");
+        if (outcome.value && *outcome.value)
+            releasePassesInstallerRules(**outcome.value);
+        return 0;
+    }
+    const auto error = outcome.errorAs<WindowsUpdateException>();
+    require(error.has_value(), "a check fails only with its own exception");
+    const QString code = error->code();
+    if (urlMode) {
+        if (code == QLatin1String(update_codes::invalidManifestUrl))
+            require(!passesManifestRules(manifest), "a URL within the rules is accepted",
+                    manifest.toString().toStdString());
+        else
+            require(passesManifestRules(manifest) && code == QLatin1String(update_codes::requestFailed),
+                    "a URL that is requested passes the rules", manifest.toString().toStdString());
+        return 0;
+    }
+    static const QStringList checkCodes{
+        QLatin1String(update_codes::invalidManifest), QLatin1String(update_codes::invalidVersion),
+        QLatin1String(update_codes::invalidInstallerUrl), QLatin1String(update_codes::manifestTooLarge)};
+    require(checkCodes.contains(code), "a manifest fails with a manifest code", code.toStdString());
+    return 0;
+}
