@@ -53,7 +53,7 @@ public:
 
     // How much of a body Qt keeps before the reader takes it: a slow disk slows the download
     // instead of filling memory.
-    static constexpr qint64 readBufferSize = 2 << 20;
+    static constexpr qint64 readBufferSize = 512 << 10;
 
 private:
     std::optional<UpdateRoute> _route;

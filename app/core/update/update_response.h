@@ -48,7 +48,7 @@ public:
     // Aborts the transfer and frees the reply (also done by the destructor).
     void release();
 
-    static constexpr qint64 maxChunk = 1 << 20;
+    static constexpr qint64 maxChunk = 256 << 10;
 
 private:
     QPointer<QNetworkReply> _reply;
