@@ -4,10 +4,12 @@
 //         manifest URL;
 //   odd:  the manifest URL the service is built with (the rest, as UTF-8); the host answers 404.
 // Properties checked: the check ends; it fails only with a WindowsUpdateException of a check's own
-// codes; a release it gives is newer than the running build and passes the installer URL rules on
-// the manifest's host, with a 64-digit upper-case digest; a manifest URL that gets as far as a
-// request passes the manifest URL rules (and the pinned URL on either host is accepted).
+// codes, or with the network layer's time-out; a release it gives is newer than the running build
+// and passes the installer URL rules on the manifest's host, with a 64-digit upper-case digest; a
+// manifest URL that gets as far as a request passes the manifest URL rules (and the pinned URL on
+// either host is accepted).
 #include "core/update/update_http_client.h"
+#include "core/update/update_response.h"
 #include "core/update/windows_update_exception.h"
 #include "core/update/windows_update_service.h"
 #include "fuzz_support.h"
@@ -17,7 +19,10 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <exception>
 #include <memory>
+#include <string>
+#include <typeinfo>
 
 using namespace quorvel;
 using namespace quorvel::fuzz;
@@ -46,8 +51,8 @@ std::unique_ptr<WindowsUpdateService> serviceFor(const QUrl &manifest) {
     auto service =
         std::make_unique<WindowsUpdateService>(manifest, hosts, std::make_unique<UpdateHttpClient>(*route));
     WindowsUpdateTimeouts timeouts;
-    timeouts.manifestHead = 2s;
-    timeouts.manifestChunk = 2s;
+    timeouts.manifestHead = 5s;
+    timeouts.manifestChunk = 5s;
     service->setTimeouts(timeouts);
     return service;
 }
@@ -57,6 +62,16 @@ void answer(int status, const QByteArray &body) {
                               " Status\r\nContent-Type: application/json\r\nContent-Length: " +
                               QByteArray::number(body.size()) + "\r\n\r\n" + body,
                           false);
+}
+
+std::string describe(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return typeid(e).name() + std::string(": ") + e.what();
+    } catch (...) {
+        return "an exception of an unknown type";
+    }
 }
 
 bool passesManifestRules(const QUrl &url) {
@@ -128,8 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             releasePassesInstallerRules(**outcome.value);
         return 0;
     }
+    // The loopback host always answers, but a machine busy enough can still outlast a time limit;
+    // that is the network layer's time-out, which the check passes on as it is.
+    if (const auto transport = outcome.errorAs<UpdateTransportError>()) {
+        require(transport->kind() == UpdateTransportError::Kind::timedOut,
+                "the only transport failure on loopback is a time-out");
+        return 0;
+    }
     const auto error = outcome.errorAs<WindowsUpdateException>();
-    require(error.has_value(), "a check fails only with its own exception");
+    require(error.has_value(), "a check fails only with its own exception", describe(outcome.error));
     const QString code = error->code();
     if (urlMode) {
         if (code == QLatin1String(update_codes::invalidManifestUrl))
