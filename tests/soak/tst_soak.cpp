@@ -12,7 +12,7 @@
 // or chip, so screens added later are covered as they come.
 //
 // QUORVEL_SOAK_EVENTS sets the number of events (a short run by default), QUORVEL_SOAK_SEED the
-// seed; a failure prints both, so the same stream can be sent again.
+// seed (a fixed one by default); a failure prints both, so the same stream can be sent again.
 #include "control_map.h"
 #include "e2e_harness.h"
 #include "features/shell/app_shell.h"
@@ -20,7 +20,6 @@
 #include "soak_stream.h"
 #include "x_input_stream.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
@@ -36,6 +35,7 @@ using namespace quorvel::test;
 namespace {
 
 constexpr int shortRunEvents = 300;
+constexpr int defaultSeed = 777;
 constexpr int checkEvery = 50; // events between looks at the picture, the windows and the reports
 constexpr int pace = 25;       // milliseconds between events
 
@@ -321,8 +321,9 @@ private Q_SLOTS:
         if (const QString why = _window.unavailableReason(); !why.isEmpty())
             QSKIP(qPrintable(why));
         _events = environmentNumber("QUORVEL_SOAK_EVENTS", shortRunEvents);
-        _seed = quint32(
-            environmentNumber("QUORVEL_SOAK_SEED", int(QDateTime::currentMSecsSinceEpoch() % 1000000000)));
+        // The test command sends the same stream every time, so a red run is a change, not a draw;
+        // another seed explores further.
+        _seed = quint32(environmentNumber("QUORVEL_SOAK_SEED", defaultSeed));
         qInfo("soak: %d events, seed %u (replay: QUORVEL_SOAK_SEED=%u QUORVEL_SOAK_EVENTS=%d)", _events,
               _seed, _seed, _events);
 
