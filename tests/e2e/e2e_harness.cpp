@@ -405,6 +405,18 @@ bool RealWindow::signInThroughWindow(const QString &email) {
     return signInReplica(email);
 }
 
+bool RealWindow::signOutThroughProfile(const QLocale &locale) {
+    focusWindow();
+    keys({"ctrl+7"});
+    QTest::qWait(600);
+    constexpr int profileSection = 6;
+    const QPoint logout = shellPoint(QStringLiteral("profile-logout"), locale, profileSection);
+    if (logout.isNull())
+        return fail(QStringLiteral("the profile shows no sign-out button"));
+    click(logout);
+    return waitToSee(Seen::login, 15000);
+}
+
 bool RealWindow::signInReplica(const QString &email) {
     _replicaController = makeController(_base.toString(), _replicaHost, _replicaFolder);
     const auto initialized = runTask(_replicaController->initialize());

@@ -129,6 +129,10 @@ public:
     // waits for the shell; then signs the replica in as the same member.
     bool signInThroughWindow(const QString &email = memberEmail());
 
+    // Opens the profile section (Ctrl+7), presses its header's sign-out button and waits for the
+    // login screen.
+    bool signOutThroughProfile(const QLocale &locale);
+
     // The replica's controller, signed in as the window's member (after signInThroughWindow or
     // signInReplica); tests may also use it to prepare data through the service.
     PlatformController *replica() const { return _replicaController.get(); }

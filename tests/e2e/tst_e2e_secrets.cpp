@@ -97,11 +97,8 @@ private:
     }
 
     void signOut() {
-        _window.focusWindow();
-        _window.keys({"ctrl+7"});
-        QTest::qWait(600);
-        _window.click(_window.shellPoint(QStringLiteral("section-action"), QLocale(QStringLiteral("en")), 6));
-        QVERIFY2(_window.waitToSee(Seen::login, 15000), qPrintable(_window.lastError()));
+        QVERIFY2(_window.signOutThroughProfile(QLocale(QStringLiteral("en"))),
+                 qPrintable(_window.lastError()));
         QVERIFY(!QFile::exists(sessionFile()));
     }
 

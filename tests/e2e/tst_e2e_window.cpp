@@ -113,11 +113,8 @@ private Q_SLOTS:
     // Sign-out from the profile's header leads back to the login screen and forgets the session.
     void signOut() {
         QVERIFY(_window.replica());
-        _window.focusWindow();
-        _window.keys({"ctrl+7"});
-        QTest::qWait(600);
-        _window.click(_window.shellPoint(QStringLiteral("profile-logout"), QLocale(QStringLiteral("en")), 6));
-        QVERIFY2(_window.waitToSee(Seen::login, 15000), qPrintable(_window.lastError()));
+        QVERIFY2(_window.signOutThroughProfile(QLocale(QStringLiteral("en"))),
+                 qPrintable(_window.lastError()));
         QVERIFY(!QFile::exists(_window.dataPath(QStringLiteral("localappdata/Vantiro/session.dat"))));
         QCOMPARE(_window.storedLocale(), QStringLiteral("en"));
         QVERIFY2(_window.shootBothSizes(QStringLiteral("login-en"), Seen::login),
