@@ -30,6 +30,7 @@
 #include "../ui/image_checks.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -220,6 +221,47 @@ private Q_SLOTS:
         QVERIFY(!edit->property("invalid").toBool());
         field.setLabel(QStringLiteral("任务标题"));
         QCOMPARE(edit->accessibleName(), QStringLiteral("任务标题"));
+    }
+
+    // Fields side by side: when one label wraps to a second line, every control of the row still
+    // starts at the same height, also after the label's text and the row's width change.
+    void formFieldRowKeepsControlsInLine() {
+        QWidget row;
+        auto *layout = new QHBoxLayout(&row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QList<FormField *> fields;
+        for (const char *name : {"amount", "currency", "days"}) {
+            auto *edit = new QLineEdit;
+            edit->setObjectName(QLatin1String(name));
+            auto *field = new FormField(edit);
+            field->setLabel(QStringLiteral("Halaga"));
+            layout->addWidget(field, 0, Qt::AlignTop);
+            fields.append(field);
+        }
+        FormField::alignLabels(fields);
+        fields[2]->setLabel(QStringLiteral("Mga araw ng paghahatid ng gawain"));
+        row.resize(360, 200);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        const auto controlTops = [&] {
+            QList<int> tops;
+            for (FormField *field : fields)
+                tops.append(field->control()->mapTo(&row, QPoint(0, 0)).y());
+            return tops;
+        };
+        const int oneLine = fields[0]->label()->heightForWidth(fields[0]->label()->width());
+        QVERIFY2(fields[2]->label()->heightForWidth(fields[2]->label()->width()) > oneLine,
+                 "the long label does not wrap, so the row shows nothing");
+        QTRY_COMPARE(controlTops(), QList<int>(3, controlTops()[2]));
+
+        fields[2]->setLabel(QStringLiteral("Araw"));
+        QTRY_COMPARE(fields[2]->label()->minimumHeight(), oneLine);
+        QTRY_COMPARE(controlTops(), QList<int>(3, controlTops()[0]));
+
+        fields[0]->setLabel(QStringLiteral("Pinakamababang halaga ng gawain"));
+        row.resize(300, 200);
+        QTRY_VERIFY(fields[1]->label()->minimumHeight() > oneLine);
+        QTRY_COMPARE(controlTops(), QList<int>(3, controlTops()[0]));
     }
 
     void amountField_data() {

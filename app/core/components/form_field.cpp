@@ -4,11 +4,15 @@
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -76,8 +80,11 @@ void FormField::setCharacterCounter(int limit) {
 
 void FormField::setLabel(const QString &text) {
     nameParts();
-    if (_label->text() != text)
+    if (_label->text() != text) {
         _label->setText(text);
+        if (_alignRow)
+            _alignRow();
+    }
     if (_control->accessibleName().isEmpty() ||
         _control->accessibleName() == _label->property("labelText").toString())
         _control->setAccessibleName(text);
@@ -105,6 +112,57 @@ void FormField::setInvalid(QWidget *control, bool invalid) {
         return;
     control->setProperty("invalid", invalid);
     AppTheme::repolish(control);
+}
+
+namespace {
+
+// Watches the labels of one row and gives each the height the tallest needs at its own width.
+class LabelRowAligner : public QObject {
+public:
+    LabelRowAligner(const QList<FormField *> &row, QObject *parent) : QObject(parent) {
+        for (FormField *field : row) {
+            _labels.append(field->label());
+            field->label()->installEventFilter(this);
+        }
+    }
+
+    void align() {
+        int tallest = 0;
+        for (const QPointer<QLabel> &label : _labels)
+            if (label && !label->isHidden())
+                tallest = std::max(tallest, label->heightForWidth(label->width()));
+        for (const QPointer<QLabel> &label : _labels)
+            if (label && label->minimumHeight() != tallest)
+                label->setMinimumHeight(tallest);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // A new width changes how many lines a label needs; setting the heights causes only
+        // height changes, which change nothing here, so this settles at once.
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+            event->type() == QEvent::FontChange)
+            align();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QPointer<QLabel>> _labels;
+};
+
+} // namespace
+
+void FormField::alignLabels(const QList<FormField *> &row) {
+    if (row.size() < 2)
+        return;
+    auto *aligner = new LabelRowAligner(row, row.first());
+    const QPointer<LabelRowAligner> guard(aligner);
+    for (FormField *field : row)
+        field->_alignRow = [guard] {
+            if (guard)
+                guard->align();
+        };
+    aligner->align();
 }
 
 } // namespace quorvel

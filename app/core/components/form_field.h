@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 
@@ -43,8 +46,15 @@ public:
     // Marks a control as invalid for the style sheet (red border), or not.
     static void setInvalid(QWidget *control, bool invalid);
 
+    // Fields that stand side by side in one row: their labels take the height of the tallest, so
+    // the controls stay in line when one label wraps to a second line (as longer words do in some
+    // languages). The labels follow later text and width changes.
+    static void alignLabels(const QList<FormField *> &row);
+
 private:
     void nameParts();
+    // Set by alignLabels: evens out the label heights of the row this field stands in.
+    std::function<void()> _alignRow;
 
     QWidget *_control;
     QLabel *_label;

@@ -111,6 +111,7 @@ AutoClaimDialog::AutoClaimDialog(const AppStrings &s, const std::optional<AutoCl
     amountSplit->addWidget(_min);
     amountSplit->addWidget(_max);
     bodyLayout()->addWidget(amounts);
+    FormField::alignLabels({_min, _max});
     connect(_currencyBox, &QComboBox::currentIndexChanged, this, [this] {
         _currency = _currencyBox->currentData().toString();
         _minField->setCurrency(_currency);

@@ -102,6 +102,7 @@ CreateTaskDialog::CreateTaskDialog(const AppStrings &s, QWidget *parent)
     row->setColumnStretch(1, 1);
     row->setColumnStretch(2, 1);
     bodyLayout()->addLayout(row);
+    FormField::alignLabels({_amount, currency, days});
     connect(_currencyBox, &QComboBox::currentIndexChanged, this,
             [this] { _amountField->setCurrency(_currencyBox->currentData().toString()); });
 
