@@ -279,7 +279,9 @@ private Q_SLOTS:
         QVERIFY(f.page->searchBar()->refreshButton()->isBusy());
         QTRY_COMPARE(f.noticeKind(), QStringLiteral("error"));
         QCOMPARE(f.noticeText(), QStringLiteral("服务暂时不可用"));
-        QVERIFY(!f.page->searchBar()->refreshButton()->isBusy());
+        // The page takes the end of the refresh at its next coalesced sync, which may come after
+        // the notice.
+        QTRY_VERIFY(!f.page->searchBar()->refreshButton()->isBusy());
         QCOMPARE(f.page->visibleTaskCards().size(), 2);
     }
 
