@@ -164,4 +164,13 @@ bool TextLabel::event(QEvent *event) {
     return QLabel::event(event);
 }
 
+TextLabel *wrappedPlainLabel(const QString &objectName, TextRole role) {
+    auto *label = new TextLabel;
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    AppTheme::current().applyTextStyle(label, role);
+    return label;
+}
+
 } // namespace quorvel

@@ -52,4 +52,8 @@ private:
     QSize extra() const;
 };
 
+// A TextLabel named `objectName` in the text style `role` that wraps plain text: the usual label
+// of a service value that may run long.
+TextLabel *wrappedPlainLabel(const QString &objectName, TextRole role);
+
 } // namespace quorvel

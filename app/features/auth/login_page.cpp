@@ -12,6 +12,7 @@
 #include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/coalesced_call.h"
+#include "core/screen_kit/label_text.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -73,11 +74,6 @@ QString resendLabel(QString text, int seconds) {
     if (at >= 0)
         text.replace(at, placeholder.size(), QString::number(seconds));
     return text;
-}
-
-void setTextIfChanged(QLabel *label, const QString &text) {
-    if (label->text() != text)
-        label->setText(text);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/components/text_label.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/action_state.h"
+#include "core/screen_kit/label_text.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -24,27 +25,13 @@ namespace {
 const QString registerKey = QStringLiteral("register-device");
 const QString heartbeatKeyPrefix = QStringLiteral("heartbeat-device:");
 
-QLabel *wrappedLabel(const QString &name, TextRole role) {
-    auto *label = new TextLabel;
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    AppTheme::current().applyTextStyle(label, role);
-    return label;
-}
-
-void setText(QLabel *label, const QString &text) {
-    if (label->text() != text)
-        label->setText(text);
-}
-
 } // namespace
 
 DeviceRow::DeviceRow(QWidget *parent) : QWidget(parent) {
     const AppTheme &theme = AppTheme::current();
     _icon = new IconTile(QLatin1String(icons::desktop), theme.color(ColorRole::info), 40, this);
-    _title = wrappedLabel(QStringLiteral("device-title"), TextRole::labelLarge);
-    _subtitle = wrappedLabel(QStringLiteral("device-subtitle"), TextRole::bodySmall);
+    _title = wrappedPlainLabel(QStringLiteral("device-title"), TextRole::labelLarge);
+    _subtitle = wrappedPlainLabel(QStringLiteral("device-subtitle"), TextRole::bodySmall);
     _heartbeat = new QPushButton(this);
     _heartbeat->setProperty("variant", QStringLiteral("icon"));
     _heartbeat->setCursor(Qt::PointingHandCursor);
@@ -77,11 +64,11 @@ void DeviceRow::sync(const AppStrings &s, const MemberDevice &device, bool enabl
     const bool phone = device.deviceType == QLatin1String("ANDROID");
     _icon->setIcon(QLatin1String(phone ? icons::phone : icons::desktop),
                    AppTheme::current().color(ColorRole::info));
-    setText(_title, device.deviceType + QStringLiteral(" \u00B7 ") + device.osName);
-    setText(_subtitle, QString::number(device.cpuCores) + QStringLiteral(" CPU \u00B7 ") +
-                           QString::number(device.memoryMb) + QStringLiteral(" MB \u00B7 ") +
-                           s.t(QStringLiteral("stability")) + QLatin1Char(' ') +
-                           QString::number(device.stabilityScore));
+    setTextIfChanged(_title, device.deviceType + QStringLiteral(" \u00B7 ") + device.osName);
+    setTextIfChanged(_subtitle, QString::number(device.cpuCores) + QStringLiteral(" CPU \u00B7 ") +
+                                    QString::number(device.memoryMb) + QStringLiteral(" MB \u00B7 ") +
+                                    s.t(QStringLiteral("stability")) + QLatin1Char(' ') +
+                                    QString::number(device.stabilityScore));
     const QString tip = s.t(QStringLiteral("heartbeat"));
     _heartbeat->setToolTip(tip);
     _heartbeat->setAccessibleName(tip + QStringLiteral(": ") + _title->text());
@@ -102,7 +89,7 @@ DevicesPanel::DevicesPanel(QWidget *parent) : AppPanel(nullptr, defaultPadding, 
     _register = new BusyButton(QStringLiteral("outlined"), QLatin1String(icons::add));
     _register->setObjectName(QStringLiteral("register-device"));
     _heading->setTrailing(_register);
-    _empty = wrappedLabel(QStringLiteral("no-devices"), TextRole::bodyMedium);
+    _empty = wrappedPlainLabel(QStringLiteral("no-devices"), TextRole::bodyMedium);
     _list = new QWidget;
     _list->setObjectName(QStringLiteral("device-list"));
     auto *rows = new QVBoxLayout(_list);
@@ -133,7 +120,7 @@ void DevicesPanel::sync(const AppStrings &s, const QList<MemberDevice> &devices,
     _heading->setTexts(s.t(QStringLiteral("devices")));
     _register->setLabel(s.t(QStringLiteral("registerDevice")));
     applyActionState(_register, ActionState::of(busyAction, registerKey));
-    setText(_empty, s.t(QStringLiteral("noDevices")));
+    setTextIfChanged(_empty, s.t(QStringLiteral("noDevices")));
     setShown(_empty, devices.isEmpty());
     setShown(_list, !devices.isEmpty());
     _rows->sync(devices);

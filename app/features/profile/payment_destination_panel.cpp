@@ -12,6 +12,7 @@
 #include "core/format/masked_account.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/action_state.h"
+#include "core/screen_kit/label_text.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -28,20 +29,6 @@ namespace {
 const QString saveQrKey = QStringLiteral("save-payment-qr");
 const QString saveAccountKey = QStringLiteral("save-payment-account");
 const QColor amberText(0x7A, 0x4B, 0x00);
-
-QLabel *wrappedLabel(const QString &name, TextRole role) {
-    auto *label = new TextLabel;
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    AppTheme::current().applyTextStyle(label, role);
-    return label;
-}
-
-void setText(QLabel *label, const QString &text) {
-    if (label->text() != text)
-        label->setText(text);
-}
 
 } // namespace
 
@@ -73,16 +60,16 @@ PaymentQrProfileReminder::PaymentQrProfileReminder(QWidget *parent)
 }
 
 void PaymentQrProfileReminder::sync(const AppStrings &s) {
-    setText(_title, s.t(QStringLiteral("paymentQrMissingTitle")));
-    setText(_description, s.t(QStringLiteral("paymentQrMissingDescription")));
+    setTextIfChanged(_title, s.t(QStringLiteral("paymentQrMissingTitle")));
+    setTextIfChanged(_description, s.t(QStringLiteral("paymentQrMissingDescription")));
     setAccessibleName(_title->text());
 }
 
 PaymentMethodRow::PaymentMethodRow(QWidget *parent) : QWidget(parent) {
     const AppTheme &theme = AppTheme::current();
     _icon = new IconTile(QLatin1String(icons::card), theme.color(ColorRole::info), 40, this);
-    _title = wrappedLabel(QStringLiteral("payment-method-title"), TextRole::labelLarge);
-    _subtitle = wrappedLabel(QStringLiteral("payment-method-subtitle"), TextRole::bodySmall);
+    _title = wrappedPlainLabel(QStringLiteral("payment-method-title"), TextRole::labelLarge);
+    _subtitle = wrappedPlainLabel(QStringLiteral("payment-method-subtitle"), TextRole::bodySmall);
     _view = new QPushButton(this);
     _view->setObjectName(QStringLiteral("view-payment-qr"));
     _view->setProperty("variant", QStringLiteral("text"));
@@ -110,11 +97,11 @@ void PaymentMethodRow::sync(const AppStrings &s, const PaymentCollectionMethod &
     const bool qr = method.destinationType == QLatin1String("QR");
     _icon->setIcon(QLatin1String(qr ? icons::qrCode : icons::card),
                    AppTheme::current().color(ColorRole::info));
-    setText(_title, method.paymentChannel + QStringLiteral(" \u00B7 ") + method.currency);
-    setText(_subtitle, qr ? s.t(QStringLiteral("personalQrCode"))
-                          : method.bankName.value_or(QString()) + QLatin1Char(' ') +
-                                method.accountHolder.value_or(QString()) + QStringLiteral(" \u00B7 ") +
-                                maskedAccount(method.accountNumber));
+    setTextIfChanged(_title, method.paymentChannel + QStringLiteral(" \u00B7 ") + method.currency);
+    setTextIfChanged(_subtitle, qr ? s.t(QStringLiteral("personalQrCode"))
+                                   : method.bankName.value_or(QString()) + QLatin1Char(' ') +
+                                         method.accountHolder.value_or(QString()) +
+                                         QStringLiteral(" \u00B7 ") + maskedAccount(method.accountNumber));
     const QString view = s.t(QStringLiteral("viewPaymentCode"));
     if (_view->text() != view) {
         _view->setText(view);
@@ -141,7 +128,7 @@ PaymentDestinationPanel::PaymentDestinationPanel(QWidget *parent)
     flow->addWidget(_uploadQr);
     flow->addWidget(_configureAccount);
 
-    _empty = wrappedLabel(QStringLiteral("no-payment-destination"), TextRole::bodyMedium);
+    _empty = wrappedPlainLabel(QStringLiteral("no-payment-destination"), TextRole::bodyMedium);
     _list = new QWidget;
     _list->setObjectName(QStringLiteral("payment-method-list"));
     auto *rows = new QVBoxLayout(_list);
@@ -172,7 +159,7 @@ void PaymentDestinationPanel::sync(const AppStrings &s, const QList<PaymentColle
     _configureAccount->setLabel(s.t(QStringLiteral("configurePaymentAccount")));
     applyActionState(_uploadQr, ActionState::of(busyAction, saveQrKey));
     applyActionState(_configureAccount, ActionState::of(busyAction, saveAccountKey));
-    setText(_empty, s.t(QStringLiteral("noPaymentDestination")));
+    setTextIfChanged(_empty, s.t(QStringLiteral("noPaymentDestination")));
     setShown(_empty, methods.isEmpty());
     setShown(_list, !methods.isEmpty());
 

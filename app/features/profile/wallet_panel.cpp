@@ -4,6 +4,7 @@
 #include "core/components/text_label.h"
 #include "core/format/money_format.h"
 #include "core/localization/app_strings.h"
+#include "core/screen_kit/label_text.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
@@ -12,30 +13,12 @@
 
 namespace quorvel {
 
-namespace {
-
-QLabel *plainLabel(const QString &name, TextRole role) {
-    auto *label = new TextLabel;
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    AppTheme::current().applyTextStyle(label, role);
-    return label;
-}
-
-void setText(QLabel *label, const QString &text) {
-    if (label->text() != text)
-        label->setText(text);
-}
-
-} // namespace
-
 WalletPanel::WalletPanel(QWidget *parent) : AppPanel(nullptr, defaultPadding, QColor(), parent) {
     setObjectName(QStringLiteral("profile-wallet-panel"));
     _heading = new PanelHeading(QLatin1String(icons::wallet), AppTheme::current().color(ColorRole::success));
-    _available = plainLabel(QStringLiteral("wallet-available"), TextRole::headlineSmall);
-    _availableLabel = plainLabel(QStringLiteral("wallet-available-label"), TextRole::bodyMedium);
-    _frozen = plainLabel(QStringLiteral("wallet-frozen"), TextRole::bodySmall);
+    _available = wrappedPlainLabel(QStringLiteral("wallet-available"), TextRole::headlineSmall);
+    _availableLabel = wrappedPlainLabel(QStringLiteral("wallet-available-label"), TextRole::bodyMedium);
+    _frozen = wrappedPlainLabel(QStringLiteral("wallet-frozen"), TextRole::bodySmall);
 
     QVBoxLayout *column = contentLayout();
     column->setSpacing(0);
@@ -52,10 +35,10 @@ WalletPanel::WalletPanel(QWidget *parent) : AppPanel(nullptr, defaultPadding, QC
 void WalletPanel::sync(const AppStrings &s, const std::optional<FundAccount> &account) {
     const QString currency = account ? account->currency : QStringLiteral("VND");
     _heading->setTexts(s.t(QStringLiteral("wallet")));
-    setText(_available, formatMoney(account ? account->availableMinor : 0, currency));
-    setText(_availableLabel, s.t(QStringLiteral("availableBalance")));
-    setText(_frozen, s.t(QStringLiteral("frozenBalance")) + QStringLiteral(": ") +
-                         formatMoney(account ? account->frozenMinor : 0, currency));
+    setTextIfChanged(_available, formatMoney(account ? account->availableMinor : 0, currency));
+    setTextIfChanged(_availableLabel, s.t(QStringLiteral("availableBalance")));
+    setTextIfChanged(_frozen, s.t(QStringLiteral("frozenBalance")) + QStringLiteral(": ") +
+                                  formatMoney(account ? account->frozenMinor : 0, currency));
 }
 
 } // namespace quorvel
