@@ -68,5 +68,10 @@ int main(int argc, char **argv) {
         window.showAfterFirstFrame();
         exitCode = QApplication::exec();
     }
+    // Requests still in flight end with the window; their callers resume from posted events, which
+    // the finished loop no longer delivers. They run to their end here, while the application
+    // library is still loaded, instead of staying suspended until the process is gone.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     return exitCode;
 }

@@ -409,7 +409,8 @@ private Q_SLOTS:
     }
 
     // The end: the session expires once more, the member signs in again and sees the marketplace
-    // with the service's tasks, and the window closes cleanly without a sanitizer report.
+    // with the service's tasks, and the window closes cleanly during a refresh without a sanitizer
+    // report.
     void signsInAgainAndShowsTheMarketplace() {
         if (!_streamDone)
             QSKIP("the stream of events failed");
@@ -455,6 +456,16 @@ private Q_SLOTS:
         QVERIFY2(since.contains(QRegularExpression(QStringLiteral(R"(GET /api/v1/tasks/pool\S* -> 200)"))),
                  qPrintable(since.right(3000)));
 
+        // The member closes the window while a refresh is still waiting for a slow service: the
+        // requests in flight end with the window and their callers still run to their end, so the
+        // program exits with 0 and nothing is left behind for the sanitizer to report.
+        ServiceFault slow;
+        slow.mode = ServiceFault::Mode::slow;
+        slow.latencyMs = 8000;
+        const bool slowService = applyFault(slow);
+        QVERIFY2(slowService, qPrintable(_window.lastError()));
+        _window.keys({"F5"});
+        QTest::qWait(500);
         const QPoint close = _window.shellPoint(QStringLiteral("window-close"), _locale, 0, {}, _size);
         const bool closed = _window.closeAndExpectExitZero(close);
         QVERIFY2(closed, failure(_events, _window.lastError()).constData());
