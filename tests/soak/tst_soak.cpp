@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 using namespace quorvel;
@@ -136,6 +137,18 @@ private:
 
     QString replayHint() const {
         return QStringLiteral("QUORVEL_SOAK_SEED=%1 QUORVEL_SOAK_EVENTS=%2").arg(_seed).arg(_events);
+    }
+
+    // QtTest cuts a long failure message short: the whole account goes to the error output, and the
+    // failure line keeps the first line of what happened, the event and the replay setting.
+    QByteArray explain(int event, const QString &what) const {
+        std::fprintf(stderr, "%s\n", failure(event, what).constData());
+        return QStringLiteral("%1 at event %2 of %3 (%4); the whole account is printed above")
+            .arg(what.section(QLatin1Char('\n'), 0, 0))
+            .arg(event)
+            .arg(_events)
+            .arg(replayHint())
+            .toUtf8();
     }
 
     // Why the run failed, with what it takes to send the same stream again.
@@ -367,7 +380,8 @@ private Q_SLOTS:
             if (done == nextSwitch) {
                 const ServiceFault fault = stream.nextFault();
                 const bool applied = applyFault(fault);
-                QVERIFY2(applied, failure(done, _window.lastError()).constData());
+                if (!applied)
+                    QFAIL(explain(done, _window.lastError()).constData());
                 _recent.append(QStringLiteral("service: ") + fault.describe());
                 nextSwitch = done + stream.stretch();
             }
@@ -382,20 +396,21 @@ private Q_SLOTS:
                 _recent.removeFirst();
             QTest::qWait(pace);
             if (const QString end = processEnd(); !end.isEmpty())
-                QFAIL(failure(done, end).constData());
+                QFAIL(explain(done, end).constData());
 
             if ((done + 1) % checkEvery != 0)
                 continue;
-            QVERIFY2(reportFiles().isEmpty(),
-                     failure(done, QStringLiteral("a sanitizer report")).constData());
+            if (!reportFiles().isEmpty())
+                QFAIL(explain(done, QStringLiteral("a sanitizer report")).constData());
             noteStrayWindows(done);
             if (const QSize now = _window.windowSize(); now.isValid())
                 _size = now;
             if (classify(_window.grab()) == Seen::login) {
                 const bool signedIn = signInAgain();
-                QVERIFY2(signedIn, failure(done, QStringLiteral("signing in again failed: ") +
-                                                     _window.lastError() + processEnd())
-                                       .constData());
+                if (!signedIn)
+                    QFAIL(explain(done, QStringLiteral("signing in again failed: ") + _window.lastError() +
+                                            processEnd())
+                              .constData());
                 _recent.append(QStringLiteral("signed in again"));
             }
             if ((done + 1) % 500 == 0)
@@ -418,7 +433,8 @@ private Q_SLOTS:
         const bool normalService = applyFault(normal);
         QVERIFY2(normalService, qPrintable(_window.lastError()));
         _window.keys({"Escape"});
-        QVERIFY2(processEnd().isEmpty(), failure(_events, processEnd()).constData());
+        if (const QString end = processEnd(); !end.isEmpty())
+            QFAIL(explain(_events, end).constData());
         QVERIFY(
             _window.control(QStringLiteral("/__test/expire-token"),
                             QStringLiteral(R"({"email": "%1"})").arg(RealWindow::memberEmail()).toUtf8()));
@@ -433,9 +449,9 @@ private Q_SLOTS:
         QVERIFY2(signedOut, qPrintable(_window.lastError()));
         const int logLength = int(_window.devserverLog().size());
         const bool signedIn = signInAgain();
-        QVERIFY2(
-            signedIn,
-            failure(_events, QStringLiteral("the last sign-in failed: ") + _window.lastError()).constData());
+        if (!signedIn)
+            QFAIL(explain(_events, QStringLiteral("the last sign-in failed: ") + _window.lastError())
+                      .constData());
 
         _window.resizeWindow(1440, 900);
         _size = QSize(1440, 900);
@@ -468,9 +484,10 @@ private Q_SLOTS:
         QTest::qWait(500);
         const QPoint close = _window.shellPoint(QStringLiteral("window-close"), _locale, 0, {}, _size);
         const bool closed = _window.closeAndExpectExitZero(close);
-        QVERIFY2(closed, failure(_events, _window.lastError()).constData());
-        QVERIFY2(reportFiles().isEmpty(),
-                 failure(_events, QStringLiteral("a sanitizer report at the end")).constData());
+        if (!closed)
+            QFAIL(explain(_events, _window.lastError()).constData());
+        if (!reportFiles().isEmpty())
+            QFAIL(explain(_events, QStringLiteral("a sanitizer report at the end")).constData());
     }
 };
 
