@@ -139,25 +139,22 @@ private:
         return QStringLiteral("QUORVEL_SOAK_SEED=%1 QUORVEL_SOAK_EVENTS=%2").arg(_seed).arg(_events);
     }
 
-    // QtTest cuts a long failure message short: the whole account goes to the error output, and the
-    // failure line keeps the first line of what happened, the event and the replay setting.
+    // Why the run failed, with what it takes to send the same stream again. QtTest cuts a long
+    // failure message short: the whole account goes to the error output, and the failure line keeps
+    // the first line of what happened, the event and the replay setting.
     QByteArray explain(int event, const QString &what) const {
-        std::fprintf(stderr, "%s\n", failure(event, what).constData());
+        const QString account =
+            QStringLiteral("%1 at event %2 of %3 (%4) under %5.\nThe last events:\n  %6\n%7")
+                .arg(what)
+                .arg(event)
+                .arg(_events)
+                .arg(replayHint(), _fault.describe(), _recent.join(QStringLiteral("\n  ")), reportFiles());
+        std::fprintf(stderr, "%s\n", account.toUtf8().constData());
         return QStringLiteral("%1 at event %2 of %3 (%4); the whole account is printed above")
             .arg(what.section(QLatin1Char('\n'), 0, 0))
             .arg(event)
             .arg(_events)
             .arg(replayHint())
-            .toUtf8();
-    }
-
-    // Why the run failed, with what it takes to send the same stream again.
-    QByteArray failure(int event, const QString &what) const {
-        return QStringLiteral("%1 at event %2 of %3 (%4) under %5.\nThe last events:\n  %6\n%7")
-            .arg(what)
-            .arg(event)
-            .arg(_events)
-            .arg(replayHint(), _fault.describe(), _recent.join(QStringLiteral("\n  ")), reportFiles())
             .toUtf8();
     }
 
