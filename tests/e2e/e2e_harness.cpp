@@ -304,6 +304,15 @@ QImage RealWindow::grab(const QString &name) {
     return QImage(file);
 }
 
+QImage RealWindow::grabScreen(const QString &name) {
+    const QString file = _shots.filePath(name + ".png");
+    QProcess process;
+    process.setProcessEnvironment(displayEnvironment());
+    process.start(QStringLiteral(QUORVEL_SCREENSHOT_EXE), {file});
+    process.waitForFinished(10000);
+    return QImage(file);
+}
+
 bool RealWindow::waitToSee(Seen expected, int timeoutMs) {
     return waitForPicture([expected](const QImage &image) { return classify(image) == expected; }, timeoutMs,
                           QString::fromLatin1(seenName(expected)));

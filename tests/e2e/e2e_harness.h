@@ -107,6 +107,8 @@ public:
     QSize windowSize();
     // A picture of the window; with a name it is also kept as <name>.png among the screenshots.
     QImage grab(const QString &name = QString());
+    // A picture of the whole display (popups and other windows included), kept as <name>.png.
+    QImage grabScreen(const QString &name);
     // Waits until the window shows `expected`; otherwise keeps the last picture as
     // "unexpected-<expected>.png" and fails with the end of the devserver's log.
     bool waitToSee(Seen expected, int timeoutMs);

@@ -287,10 +287,38 @@ private:
                   qPrintable(others.join(QLatin1Char(' '))));
     }
 
+    // What the display shows after a sign-in attempt that did not reach the shell: the whole
+    // screen as a picture, which window has the keyboard, and every window quorvel shows.
+    void noteSignInAttempt(int attempt) {
+        const QString name = QStringLiteral("sign-in-%1-attempt-%2").arg(_signIns + 1).arg(attempt + 1);
+        _window.grabScreen(name);
+        QStringList windows;
+        const QString pid = QString::number(_window.quorvel().processId());
+        const QStringList ids =
+            _window.xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
+        for (const QString &id : ids)
+            windows.append(id + QLatin1Char(' ') +
+                           _window.xdotool({"getwindowgeometry", id}).simplified());
+        const QString account =
+            QStringLiteral("sign-in attempt %1 did not reach the shell (%2.png); keyboard focus on %3 "
+                           "(the window is %4); quorvel's windows: %5")
+                .arg(attempt + 1)
+                .arg(name, _window.xdotool({"getwindowfocus"}).trimmed(), _window.windowId(),
+                     windows.join(QStringLiteral("; ")));
+        std::fprintf(stderr, "%s\n", account.toUtf8().constData());
+        _recent.append(account);
+    }
+
     // Back at the login screen: signs in with the address, a new code and the fixed code, as a
     // member would. A code asked for too soon after the last one is refused, so it tries a few
     // times.
     bool signInAgain() {
+        if (!_input.drain()) {
+            _recent.append(QStringLiteral("the stream's xdotool did not finish its commands"));
+            return false;
+        }
+        // A busy sanitizer build may still be working through the stream's last events.
+        QTest::qWait(1500);
         ServiceFault normal;
         if (!applyFault(normal))
             return false;
@@ -321,6 +349,7 @@ private:
             }
             if (!processEnd().isEmpty())
                 return false;
+            noteSignInAttempt(attempt);
             QTest::qWait(12000);
         }
         return false;

@@ -3,12 +3,17 @@
 namespace quorvel::test {
 
 XInputStream::~XInputStream() {
-    if (_process.state() != QProcess::NotRunning) {
-        _process.closeWriteChannel();
-        if (!_process.waitForFinished(3000))
-            _process.kill();
+    if (!drain()) {
+        _process.kill();
         _process.waitForFinished(1000);
     }
+}
+
+bool XInputStream::drain() {
+    if (_process.state() == QProcess::NotRunning)
+        return true;
+    _process.closeWriteChannel();
+    return _process.waitForFinished(30000);
 }
 
 bool XInputStream::start(const QProcessEnvironment &environment) {

@@ -18,6 +18,10 @@ public:
     // Sends one command line ("key Tab", "mousemove --window 42 10 20 click 1"); starts xdotool
     // again if it ended. False when it cannot be started.
     bool send(const QString &command);
+    // Waits until every command sent so far has run (xdotool ends at the end of its input; the next
+    // send starts it again). Input from elsewhere must wait for this, or the two interleave: the
+    // stream's last keys land in the middle of a typed address. False when it did not end in time.
+    bool drain();
 
 private:
     QProcess _process;
