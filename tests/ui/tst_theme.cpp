@@ -152,6 +152,53 @@ private Q_SLOTS:
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
 
+    // A label remembers its measurements, and forgets them when what they depend on changes: after
+    // each change it measures what a new label with the same settings measures.
+    void measurementsFollowChanges_data() {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"longer text", "larger font", "line height", "no wrapping", "the same text"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void measurementsFollowChanges() {
+        QFETCH(QString, change);
+        const auto configured = [](TextLabel &label) {
+            label.setWordWrap(true);
+            label.setText(QStringLiteral("Hamburg Hamburg Hamburg"));
+            label.ensurePolished(); // the style's font first, so that a changed font stays
+        };
+        const auto changed = [&change](TextLabel &label) {
+            if (change == QLatin1String("longer text")) {
+                label.setText(QStringLiteral("Hamburg Hamburg Hamburg Hamburg Hamburg Hamburg"));
+            } else if (change == QLatin1String("larger font")) {
+                QFont font = label.font();
+                font.setPixelSize(30);
+                label.setFont(font);
+            } else if (change == QLatin1String("line height")) {
+                label.setProperty("lineHeight", 2.0);
+            } else if (change == QLatin1String("no wrapping")) {
+                label.setWordWrap(false);
+            } else {
+                label.setText(label.text());
+            }
+        };
+        TextLabel label(TextRole::bodyLarge);
+        configured(label);
+        const int width = label.fontMetrics().horizontalAdvance(QStringLiteral("Hamburg Hamburg")) + 4;
+        const int before = label.heightForWidth(width);
+        QCOMPARE(label.heightForWidth(width), before); // remembered
+        const QSize hintBefore = label.sizeHint();
+
+        changed(label);
+        TextLabel fresh(TextRole::bodyLarge);
+        configured(fresh);
+        changed(fresh);
+        QCOMPARE(label.heightForWidth(width), fresh.heightForWidth(width));
+        QCOMPARE(label.sizeHint(), fresh.sizeHint());
+        QCOMPARE(label.heightForWidth(width + 200), fresh.heightForWidth(width + 200));
+        if (change != QLatin1String("the same text"))
+            QVERIFY(label.heightForWidth(width) != before || label.sizeHint() != hintBefore);
+    }
+
     // A button's label sits on the same baseline in every script, where its font's own metrics put
     // it: a Hindi, Thai or Chinese label lines up with the icon beside it as a Latin one does. The
     // label's glyphs are compared with the same glyphs drawn on the baseline of a Latin label.

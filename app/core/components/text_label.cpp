@@ -99,11 +99,27 @@ TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout) const {
     return block;
 }
 
+TextLabel::Block TextLabel::measured(qreal width) const {
+    MeasureInputs inputs{text(),      font(),          property("lineHeight"), wordWrap(),
+                         int(alignment()), layoutDirection(), logicalDpiY()};
+    if (!(inputs == _measureInputs)) {
+        _measureInputs = std::move(inputs);
+        _measures.fill(Measure{});
+    }
+    for (const Measure &known : _measures)
+        if (known.width == width)
+            return known.block;
+    const Block block = layOut(width, nullptr);
+    _measures[_nextMeasure] = Measure{width, block};
+    _nextMeasure = (_nextMeasure + 1) % _measures.size();
+    return block;
+}
+
 int TextLabel::heightForWidth(int width) const {
     if (!drawsItself())
         return QLabel::heightForWidth(width);
     const qreal lineWidth = wordWrap() ? textWidthFor(width) : unlimited;
-    return int(std::ceil(layOut(lineWidth, nullptr).height)) + extra().height();
+    return int(std::ceil(measured(lineWidth).height)) + extra().height();
 }
 
 QSize TextLabel::sizeHint() const {
@@ -113,7 +129,7 @@ QSize TextLabel::sizeHint() const {
         const int width = QLabel::sizeHint().width();
         return QSize(width, heightForWidth(width));
     }
-    const Block block = layOut(unlimited, nullptr);
+    const Block block = measured(unlimited);
     return QSize(int(std::ceil(block.width)), int(std::ceil(block.height))) + extra();
 }
 

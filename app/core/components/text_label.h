@@ -2,7 +2,12 @@
 
 #include "core/theme/app_theme.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
+#include <QVariant>
+
+#include <array>
 
 class QTextLayout;
 
@@ -46,10 +51,32 @@ private:
         qreal width = 0; // the widest line
     };
     Block layOut(qreal width, QTextLayout *layout) const;
+    // layOut's block for measuring, remembered for the last few widths: a layout asks a label for
+    // its height at the same width many times while it settles.
+    Block measured(qreal width) const;
     bool drawsItself() const;
     // The label's width less its frame, margin and indent.
     int textWidthFor(int width) const;
     QSize extra() const;
+
+    // What a measured block depends on besides the width; a change forgets every remembered block.
+    struct MeasureInputs {
+        QString text;
+        QFont font;
+        QVariant lineHeight;
+        bool wordWrap = false;
+        int alignment = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        int dpi = 0;
+        bool operator==(const MeasureInputs &other) const = default;
+    };
+    struct Measure {
+        qreal width = -1;
+        Block block;
+    };
+    mutable MeasureInputs _measureInputs;
+    mutable std::array<Measure, 4> _measures{};
+    mutable std::size_t _nextMeasure = 0;
 };
 
 // A TextLabel named `objectName` in the text style `role` that wraps plain text: the usual label
