@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,24 +28,26 @@ int reachFor(qreal blurRadius) {
     return int(std::ceil(sigmaFor(blurRadius) * 2.5));
 }
 
-// One pass of a separable Gaussian blur over a float mask.
+// One pass of a separable Gaussian blur over a float mask. Only the taps that fall inside the line
+// are summed (the others would add nothing), in the same order as over the whole kernel.
 void blurPass(std::vector<float> &mask, int width, int height, const std::vector<float> &kernel,
               bool horizontal) {
     const int radius = int(kernel.size() / 2);
     std::vector<float> out(mask.size(), 0.0f);
     const int lines = horizontal ? height : width;
     const int length = horizontal ? width : height;
+    const std::size_t along = horizontal ? 1 : std::size_t(width);  // from one pixel of a line to the next
+    const std::size_t across = horizontal ? std::size_t(width) : 1; // from one line to the next
     for (int line = 0; line < lines; ++line) {
+        const float *in = mask.data() + std::size_t(line) * across;
+        float *target = out.data() + std::size_t(line) * across;
         for (int i = 0; i < length; ++i) {
+            const int first = std::max(-radius, -i);
+            const int last = std::min(radius, length - 1 - i);
             float sum = 0;
-            for (int k = -radius; k <= radius; ++k) {
-                const int j = i + k;
-                if (j < 0 || j >= length)
-                    continue;
-                const int index = horizontal ? line * width + j : j * width + line;
-                sum += mask[index] * kernel[k + radius];
-            }
-            out[horizontal ? line * width + i : i * width + line] = sum;
+            for (int k = first; k <= last; ++k)
+                sum += in[std::size_t(i + k) * along] * kernel[std::size_t(k + radius)];
+            target[std::size_t(i) * along] = sum;
         }
     }
     mask.swap(out);
