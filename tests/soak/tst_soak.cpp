@@ -277,14 +277,38 @@ private:
     // Windows of quorvel besides the main one (a file dialog, a menu left open) are only noted:
     // the stream's own Escape and clicks close them. (Sending an Escape to each of them from here
     // has ended quorvel with code 0 at event 1250 of seed 20261215, not yet explained.)
-    void noteStrayWindows(int event) {
+    // quorvel's visible windows besides the main one: Qt's file dialog, menus, tooltips.
+    QStringList otherWindows() {
         const QString pid = QString::number(_window.quorvel().processId());
         QStringList others =
             _window.xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
         others.removeAll(_window.windowId());
-        if (!others.isEmpty())
+        return others;
+    }
+
+    void noteStrayWindows(int event) {
+        if (const QStringList others = otherWindows(); !others.isEmpty())
             qInfo("soak: at event %d quorvel shows %d more windows (%s)", event, int(others.size()),
                   qPrintable(others.join(QLatin1Char(' '))));
+    }
+
+    // Closes what the stream left open in windows of their own, as a member would before going on:
+    // each gets the keyboard and an Escape. A modal file dialog left open takes every key and click
+    // meant for the main window. True when only the main window is left.
+    bool dismissOtherWindows() {
+        for (int round = 0; round < 5; ++round) {
+            const QStringList others = otherWindows();
+            if (others.isEmpty())
+                break;
+            for (const QString &id : others) {
+                _window.xdotool({"windowfocus", "--sync", id});
+                _window.keys({"Escape"});
+                _recent.append(QStringLiteral("Escape in window ") + id);
+            }
+            QTest::qWait(700);
+        }
+        _window.focusWindow();
+        return otherWindows().isEmpty();
     }
 
     // What the display shows after a sign-in attempt that did not reach the shell: the whole
@@ -458,6 +482,10 @@ private Q_SLOTS:
         ServiceFault normal;
         const bool normalService = applyFault(normal);
         QVERIFY2(normalService, qPrintable(_window.lastError()));
+        QVERIFY2(_input.drain(), "the stream's xdotool did not finish its commands");
+        QTest::qWait(1500);
+        if (!dismissOtherWindows())
+            qInfo("soak: quorvel still shows other windows (%s)", qPrintable(otherWindows().join(QLatin1Char(' '))));
         _window.keys({"Escape"});
         if (const QString end = processEnd(); !end.isEmpty())
             QFAIL(explain(_events, end).constData());
