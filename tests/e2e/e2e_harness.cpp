@@ -295,20 +295,19 @@ QSize RealWindow::windowSize() {
 }
 
 QImage RealWindow::grab(const QString &name) {
-    const QString file =
-        name.isEmpty() ? _data.filePath(QStringLiteral("probe.png")) : _shots.filePath(name + ".png");
-    QProcess process;
-    process.setProcessEnvironment(displayEnvironment());
-    process.start(QStringLiteral(QUORVEL_SCREENSHOT_EXE), {file, _windowId});
-    process.waitForFinished(10000);
-    return QImage(file);
+    return picture(name.isEmpty() ? _data.filePath(QStringLiteral("probe.png")) : _shots.filePath(name + ".png"),
+                   _windowId);
 }
 
 QImage RealWindow::grabScreen(const QString &name) {
-    const QString file = _shots.filePath(name + ".png");
+    return picture(_shots.filePath(name + ".png"), QString());
+}
+
+QImage RealWindow::picture(const QString &file, const QString &windowId) {
     QProcess process;
     process.setProcessEnvironment(displayEnvironment());
-    process.start(QStringLiteral(QUORVEL_SCREENSHOT_EXE), {file});
+    process.start(QStringLiteral(QUORVEL_SCREENSHOT_EXE),
+                  windowId.isEmpty() ? QStringList{file} : QStringList{file, windowId});
     process.waitForFinished(10000);
     return QImage(file);
 }

@@ -154,6 +154,8 @@ public:
     QPoint loginPoint(const QString &objectName, const QLocale &locale, QSize size = {1440, 900});
 
 private:
+    // x_screenshot of one window (or of the whole display without an id) into `file`.
+    QImage picture(const QString &file, const QString &windowId);
     bool fail(const QString &why);
     bool waitForWindow();
 

@@ -274,10 +274,9 @@ private:
         }
     }
 
-    // Windows of quorvel besides the main one (a file dialog, a menu left open) are only noted:
-    // the stream's own Escape and clicks close them. (Sending an Escape to each of them from here
-    // has ended quorvel with code 0 at event 1250 of seed 20261215, not yet explained.)
-    // quorvel's visible windows besides the main one: Qt's file dialog, menus, tooltips.
+    // quorvel's visible windows besides the main one: Qt's file dialog, menus, tooltips. During the
+    // stream they are only noted (the stream's own Escape and clicks close them); the end step
+    // closes them before its sign-in.
     QStringList otherWindows() {
         const QString pid = QString::number(_window.quorvel().processId());
         QStringList others =
@@ -317,10 +316,7 @@ private:
         const QString name = QStringLiteral("sign-in-%1-attempt-%2").arg(_signIns + 1).arg(attempt + 1);
         _window.grabScreen(name);
         QStringList windows;
-        const QString pid = QString::number(_window.quorvel().processId());
-        const QStringList ids =
-            _window.xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
-        for (const QString &id : ids)
+        for (const QString &id : QStringList{_window.windowId()} + otherWindows())
             windows.append(id + QLatin1Char(' ') +
                            _window.xdotool({"getwindowgeometry", id}).simplified());
         const QString account =
@@ -336,13 +332,22 @@ private:
     // Back at the login screen: signs in with the address, a new code and the fixed code, as a
     // member would. A code asked for too soon after the last one is refused, so it tries a few
     // times.
-    bool signInAgain() {
+    // Lets the stream's xdotool run every command it was sent, and a busy sanitizer build work
+    // through the events, before input comes from elsewhere. False when xdotool did not finish.
+    bool settleInput() {
+        if (!_input.running())
+            return true;
         if (!_input.drain()) {
             _recent.append(QStringLiteral("the stream's xdotool did not finish its commands"));
             return false;
         }
-        // A busy sanitizer build may still be working through the stream's last events.
         QTest::qWait(1500);
+        return true;
+    }
+
+    bool signInAgain() {
+        if (!settleInput())
+            return false;
         ServiceFault normal;
         if (!applyFault(normal))
             return false;
@@ -482,8 +487,7 @@ private Q_SLOTS:
         ServiceFault normal;
         const bool normalService = applyFault(normal);
         QVERIFY2(normalService, qPrintable(_window.lastError()));
-        QVERIFY2(_input.drain(), "the stream's xdotool did not finish its commands");
-        QTest::qWait(1500);
+        QVERIFY2(settleInput(), "the stream's xdotool did not finish its commands");
         if (!dismissOtherWindows())
             qInfo("soak: quorvel still shows other windows (%s)", qPrintable(otherWindows().join(QLatin1Char(' '))));
         _window.keys({"Escape"});

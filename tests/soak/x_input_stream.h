@@ -22,6 +22,8 @@ public:
     // send starts it again). Input from elsewhere must wait for this, or the two interleave: the
     // stream's last keys land in the middle of a typed address. False when it did not end in time.
     bool drain();
+    // True while xdotool runs, that is while commands may still be waiting.
+    bool running() const { return _process.state() != QProcess::NotRunning; }
 
 private:
     QProcess _process;
