@@ -49,6 +49,11 @@ private:
         std::unique_ptr<MethodChannel> keyringless;
         QStringList sessionCalls;
 
+        ~Root() {
+            root.reset();
+            finishEndedRequests();
+        }
+
         // `stored`: a session in protected storage before start; `serviceDown`: nothing listens.
         void start(bool stored, bool serviceDown = false, std::optional<QLocale> initial = QLocale("zh_CN"),
                    bool persistFails = false) {

@@ -106,10 +106,7 @@ SocialFixture::~SocialFixture() {
     // Let aborted requests finish before the server goes.
     QTest::qWait(10);
     controller.reset();
-    // Requests still running end with the client; their callers resume from the event loop, so
-    // let them run to their end here rather than leave them suspended when the test program exits.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    finishEndedRequests();
 }
 
 QString SocialFixture::section() const {

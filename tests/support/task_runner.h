@@ -5,6 +5,7 @@
 
 #include "data/network/api_exception.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -82,6 +83,14 @@ TaskOutcome<T> runTask(QCoro::Task<T> task, std::chrono::milliseconds limit = st
     }
     run->loop = nullptr;
     return run->outcome;
+}
+
+// Requests still running end with their client; their callers resume from the event loop. Called
+// after the client is gone, this lets them run to their end rather than leave them suspended when
+// the test program exits.
+inline void finishEndedRequests() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 } // namespace quorvel::test

@@ -8,6 +8,7 @@
 #include "core/update/windows_update_overlay.h"
 #include "features/platform/platform_controller.h"
 #include "shell_fixture.h"
+#include "support/task_runner.h"
 #include "update_fixture.h"
 
 #include <QLabel>
@@ -25,6 +26,11 @@ private:
         QTemporaryDir folder;
         FakeHost host;
         std::unique_ptr<LumoraAppState> root;
+
+        ~Root() {
+            root.reset();
+            finishEndedRequests();
+        }
 
         void start(std::unique_ptr<WindowsUpdateController> updates) {
             LumoraApp app;
