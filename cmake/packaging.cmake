@@ -22,8 +22,7 @@ foreach(size IN LISTS QUORVEL_ICON_SIZES)
   list(APPEND icon_files "${icon_theme_dir}/${size}x${size}/apps/quorvel.png")
 endforeach()
 add_executable(quorvel_ico_frames "${packaging_dir}/linux/ico_frames.cpp")
-quorvel_target_defaults(quorvel_ico_frames)
-set_target_properties(quorvel_ico_frames PROPERTIES AUTOMOC OFF)
+quorvel_target_defaults(quorvel_ico_frames PLAIN_CXX)
 add_custom_command(
   OUTPUT ${icon_files}
   COMMAND quorvel_ico_frames "${CMAKE_SOURCE_DIR}/host/win/quorvel.ico" "${icon_theme_dir}" quorvel

@@ -63,7 +63,8 @@ std::string UpdateFiles::servedInstaller() const {
     if (faults.bodyBytesDelta > 0)
         body.append(static_cast<std::size_t>(faults.bodyBytesDelta), '\x7f');
     else if (faults.bodyBytesDelta < 0)
-        body.resize(body.size() - std::min(body.size(), static_cast<std::size_t>(-faults.bodyBytesDelta)));
+        // erase rather than resize: g++ 12 takes a shrinking resize for a huge memset at -O2.
+        body.erase(body.size() - std::min(body.size(), static_cast<std::size_t>(-faults.bodyBytesDelta)));
     return body;
 }
 
