@@ -4,7 +4,7 @@
 #     Wine or the release package (labels `windows`, `e2e`, `sweep`, `package`), with only what they
 #     need built (targets quorvel_tests_<label>) and the benchmarks, which no stage runs;
 #  2. the `asan` build (AddressSanitizer and UBSan): every other test, in-process, the fuzz corpora
-#     included. Any sanitizer report fails the test that caused it.
+#     included, two at a time. Any sanitizer report fails the test that caused it.
 # So every test runs once. QUORVEL_SKIP_ASAN=1 leaves the second stage out for a quick local run, and
 # the first stage then builds and runs everything; CI runs both.
 # Extra arguments go to both ctest runs (for example -L service); with them the first stage builds
@@ -56,5 +56,7 @@ if [ "${QUORVEL_SKIP_ASAN:-0}" != 1 ]; then
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export QTEST_DISABLE_STACK_DUMP=1
-  run_stage asan all -LE "$outside_regex" "$@"
+  # Two tests at a time: many of them wait on timers, servers and time limits as much as they
+  # compute. Tests that share a port (the soak with its devserver) run alone (RUN_SERIAL).
+  run_stage asan all -LE "$outside_regex" -j 2 "$@"
 fi
