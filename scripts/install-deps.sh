@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential g++ cmake ninja-build pkg-config git ca-certificates
-  # compiler cache for repeated builds (export CMAKE_CXX_COMPILER_LAUNCHER=ccache to use it)
+  # compiler cache for repeated builds: export CMAKE_CXX_COMPILER_LAUNCHER=ccache to use it, and
+  # CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime, without which
+  # ccache does not cache sources built from the precompiled headers
   ccache
   # the fuzz preset: clang with libFuzzer and the sanitizer run-times, llvm-symbolizer for its reports
   clang libclang-rt-14-dev llvm-14
