@@ -197,9 +197,11 @@ private Q_SLOTS:
         QTest::newRow("sha256 of 63 digits")
             << dump(mutated([](Json &m) { m["installer"]["sha256"] = std::string(63, 'a'); }))
             << "invalid_manifest";
-        QTest::newRow("sha256 not hexadecimal")
-            << dump(mutated([](Json &m) { m["installer"]["sha256"] = std::string(63, 'a') + "g"; }))
-            << "invalid_manifest";
+        QTest::newRow("sha256 not hexadecimal") << dump(mutated([](Json &m) {
+            std::string digest(64, 'a');
+            digest.back() = 'g';
+            m["installer"]["sha256"] = digest;
+        })) << "invalid_manifest";
         QTest::newRow("bytes as text")
             << dump(mutated([](Json &m) { m["installer"]["bytes"] = "100000"; })) << "invalid_manifest";
         QTest::newRow("bytes real") << dump(mutated([](Json &m) { m["installer"]["bytes"] = 100000.5; }))
