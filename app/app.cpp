@@ -167,6 +167,7 @@ void LumoraAppState::showScreen(Screen screen) {
     next->show();
     if (screen != Screen::splash)
         next->setFocus();
+    Q_EMIT screenShown(screen);
 }
 
 } // namespace quorvel

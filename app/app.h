@@ -69,6 +69,10 @@ public:
     // Awaits the persistence callback and swallows every error.
     static QCoro::Task<void> _persistLocale(LumoraApp::PersistLocale persist, QLocale locale);
 
+Q_SIGNALS:
+    // A screen took the place of the one before (it is the current screen now).
+    void screenShown(quorvel::LumoraAppState::Screen screen);
+
 private:
     void _chooseScreen();
     // The toolkit's own texts (context menus of text fields and the like) in the interface language,

@@ -3,17 +3,18 @@
 #include "app.h"
 #include "core/localization/locale_preference_store.h"
 #include "core/screen_kit/first_frame.h"
-#include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/product_icon.h"
 #include "engine/app_library.h"
 #include "features/platform/platform_controller.h"
 
 #include <QApplication>
 #include <QLayout>
-#include <QPainter>
 #include <QPointer>
 
 #include <QCoro/QCoroTask>
+
+#include <memory>
 
 namespace quorvel {
 
@@ -24,24 +25,20 @@ QCoro::Task<void> writeLocale(LocalePreferenceStore store, QLocale locale) {
     co_await store.write(locale);
 }
 
-// The window icon: the sparkle on the product's rounded accent square.
-QIcon productIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(AppTheme::light().color(ColorRole::accent));
-        painter.drawRoundedRect(QRectF(0, 0, size, size), size * 0.28, size * 0.28);
-        const int inner = size * 3 / 5;
-        painter.drawPixmap((size - inner) / 2, (size - inner) / 2,
-                           AppIcons::pixmap(icons::sparkle, Qt::white, inner));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+// The window icon is not needed for the first frames: it is set after the first frame of the
+// screen that replaces the splash, so drawing its sizes delays neither.
+void setIconAfterSplash(LumoraAppState *root) {
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = QObject::connect(
+        root, &LumoraAppState::screenShown, root, [root, waiting](LumoraAppState::Screen screen) {
+            if (screen == LumoraAppState::Screen::splash)
+                return;
+            QObject::disconnect(*waiting);
+            runAfterFirstFrame(root->currentScreen(), [window = QPointer<QWidget>(root->window())] {
+                if (window)
+                    window->setWindowIcon(productIcon());
+            });
+        });
 }
 
 void start(AppLaunch *launch) {
@@ -61,11 +58,7 @@ void start(AppLaunch *launch) {
         layout->addWidget(root);
     else
         root->setGeometry(view->rect());
-    // Six rendered sizes of the mark are not needed for the first frame: the icon follows it.
-    runAfterFirstFrame(root, [window = QPointer<QWidget>(view->window())] {
-        if (window)
-            window->setWindowIcon(productIcon());
-    });
+    setIconAfterSplash(root);
 }
 
 } // namespace

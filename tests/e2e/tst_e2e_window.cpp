@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +24,22 @@ class TestE2eWindow : public QObject {
 
 private:
     RealWindow _window;
+
+    // The sizes of the window's icon as the window system has them ("16 x 16", ...).
+    QStringList windowIconSizes() {
+        QProcess xprop;
+        xprop.setProcessEnvironment(_window.displayEnvironment());
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), _window.windowId(), QStringLiteral("_NET_WM_ICON")});
+        if (!xprop.waitForFinished(10000))
+            return {};
+        QStringList sizes;
+        static const QRegularExpression iconLine(QStringLiteral("Icon \\((\\d+ x \\d+)\\)"));
+        for (auto match = iconLine.globalMatch(QString::fromUtf8(xprop.readAllStandardOutput()));
+             match.hasNext();)
+            sizes.append(match.next().captured(1));
+        return sizes;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -66,6 +83,9 @@ private Q_SLOTS:
         QVERIFY2(_window.setStoredLocale(QStringLiteral("zh")), qPrintable(_window.lastError()));
         QVERIFY2(_window.startQuorvel(), qPrintable(_window.lastError()));
         QVERIFY2(_window.waitToSee(Seen::login, 10000), qPrintable(_window.lastError()));
+        // The window's icon follows the login screen's first frame, in the sizes of a task bar.
+        QTRY_VERIFY_WITH_TIMEOUT(windowIconSizes().contains(QStringLiteral("16 x 16")), 5000);
+        QVERIFY(windowIconSizes().contains(QStringLiteral("48 x 48")));
         QVERIFY2(_window.shootBothSizes(QStringLiteral("login-zh"), Seen::login),
                  qPrintable(_window.lastError()));
 

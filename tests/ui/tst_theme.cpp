@@ -10,6 +10,7 @@
 #include "core/components/text_label.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/product_icon.h"
 
 #include "image_checks.h"
 
@@ -415,6 +416,31 @@ private Q_SLOTS:
         QVERIFY(containsColor(icon.pixmap(QSize(20, 20)).toImage(), accent));
         QVERIFY(containsColor(icon.pixmap(QSize(20, 20), QIcon::Disabled).toImage(), QColor(0x9299A8)));
         QVERIFY(AppIcons::icon(QStringLiteral("no-such-icon"), accent).isNull());
+    }
+
+    // The window icon offers every size from 16 to 256 pixels, each the white sparkle on the accent
+    // square with its corners rounded off.
+    void productIconSizes() {
+        const QIcon icon = productIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QCOMPARE(sizes.size(), 6);
+        QCOMPARE(sizes.first(), QSize(16, 16));
+        QCOMPARE(sizes.last(), QSize(256, 256));
+        for (const QSize &size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            const int side = size.width();
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+            QCOMPARE(image.pixelColor(side / 2, side / 8).rgb(), QColor(0x5B5CE2).rgb());
+            // The sparkle: near-white in the middle (the accent is far darker; at 16 pixels the
+            // sparkle blends into it a little).
+            int lightest = 0;
+            for (int y = side / 3; y < side * 2 / 3; ++y)
+                for (int x = side / 3; x < side * 2 / 3; ++x)
+                    lightest = std::max(lightest, image.pixelColor(x, y).lightness());
+            QVERIFY2(lightest > 200,
+                     qPrintable(QStringLiteral("no sparkle at %1 pixels: %2").arg(side).arg(lightest)));
+        }
     }
 
     // The panel's geometry is its box: white inside, a border on the edge, rounded
