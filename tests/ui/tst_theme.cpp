@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -67,8 +68,32 @@ private Q_SLOTS:
         QCOMPARE(palette.color(QPalette::Text), QColor(0x151824));
         QCOMPARE(palette.color(QPalette::Base), QColor(0xFFFFFF));
         QCOMPARE(palette.color(QPalette::PlaceholderText), QColor(0x9299A8));
-        QCOMPARE(QApplication::font().families().mid(0, 3),
-                 QStringList({"Segoe UI", "Microsoft YaHei UI", "Noto Sans SC"}));
+        // Of the theme's families, those this system has (the Noto ones the test command installs).
+        QCOMPARE(QApplication::font().families().first(), QStringLiteral("Noto Sans"));
+        for (const QString &family : QApplication::font().families())
+            QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+    }
+
+    // The font families keep the theme's order and leave out only those the system lacks: with
+    // Segoe UI installed it comes first, as on Windows.
+    void installedFamilies_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList noto = {"Noto Sans", "Noto Sans CJK SC", "Noto Sans Thai", "Noto Sans Devanagari"};
+        QTest::newRow("Windows") << QStringList{"Arial", "Microsoft YaHei UI", "Segoe UI"}
+                                 << QStringList{"Segoe UI", "Microsoft YaHei UI"};
+        QTest::newRow("Debian with Noto") << (QStringList{"DejaVu Sans"} + noto) << noto;
+        QTest::newRow("Linux with Segoe UI added")
+            << (noto + QStringList{"segoe ui"}) << (QStringList{"Segoe UI"} + noto);
+        QTest::newRow("none of them") << QStringList{"DejaVu Sans"} << QStringList{};
+    }
+    void installedFamilies() {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, expected);
+        const QStringList candidates = {
+            "Segoe UI",         "Microsoft YaHei UI", "Noto Sans SC",        "Noto Sans",
+            "Noto Sans CJK SC", "Noto Sans Thai",     "Noto Sans Devanagari"};
+        QCOMPARE(AppTheme::installedFamilies(candidates, installed), expected);
     }
 
     void textStyles_data() {

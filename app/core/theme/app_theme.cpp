@@ -5,14 +5,19 @@
 #include "core/theme/focus_ring.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStyle>
 #include <QWidget>
 
 namespace quorvel {
 
-AppTheme AppTheme::light() {
-    AppTheme theme;
-    theme._fontFamilies = {
+namespace {
+
+// The families of the theme that this system has, in the theme's order, found once. A family that
+// is not installed would otherwise be looked for again, in vain, for every font the screens use.
+// Without an application there is no font database yet: then all of them.
+QStringList familiesOnThisSystem() {
+    static const QStringList candidates = {
         QStringLiteral("Segoe UI"),
         QStringLiteral("Microsoft YaHei UI"),
         QStringLiteral("Noto Sans SC"),
@@ -22,6 +27,28 @@ AppTheme AppTheme::light() {
         QStringLiteral("Noto Sans Thai"),
         QStringLiteral("Noto Sans Devanagari"),
     };
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return candidates;
+    static const QStringList found = [] {
+        const QStringList installed = AppTheme::installedFamilies(candidates, QFontDatabase::families());
+        return installed.isEmpty() ? candidates : installed;
+    }();
+    return found;
+}
+
+} // namespace
+
+QStringList AppTheme::installedFamilies(const QStringList &candidates, const QStringList &installed) {
+    QStringList kept;
+    for (const QString &family : candidates)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            kept.append(family);
+    return kept;
+}
+
+AppTheme AppTheme::light() {
+    AppTheme theme;
+    theme._fontFamilies = familiesOnThisSystem();
     return theme;
 }
 

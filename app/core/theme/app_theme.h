@@ -90,9 +90,11 @@ public:
     QFont font(TextRole role) const;
     QFont baseFont() const;
 
-    // "Segoe UI", "Microsoft YaHei UI", "Noto Sans SC", then the Noto families
-    // that cover Latin, Chinese, Thai and Devanagari on systems without the first three.
+    // "Segoe UI", "Microsoft YaHei UI", "Noto Sans SC", then the Noto families that cover Latin,
+    // Chinese, Thai and Devanagari on systems without the first three; only those installed.
     QStringList fontFamilies() const { return _fontFamilies; }
+    // The families of `candidates` that `installed` names, in the order of `candidates`.
+    static QStringList installedFamilies(const QStringList &candidates, const QStringList &installed);
     ControlShapes shapes() const { return _shapes; }
     QPalette palette() const;
     QString styleSheet() const;
