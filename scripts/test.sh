@@ -3,9 +3,10 @@
 #  1. the development build (QUORVEL_TEST_PRESET, default `dev`): the tests that need the real window,
 #     Wine or the release package (labels `windows`, `e2e`, `sweep`, `package`), with only what they
 #     need built (targets quorvel_tests_<label>) and the benchmarks, which no stage runs;
-#  2. the `asan` build (AddressSanitizer and UBSan): every other test, in-process, the fuzz corpora
-#     included, two at a time. Any sanitizer report fails the test that caused it. This build runs
-#     at idle priority while the first stage's tests run, in the time they leave the processor.
+#  2. the `asan` build (AddressSanitizer and UBSan) of what they need (quorvel_tests_in_process):
+#     every other test, in-process, the fuzz corpora included, two at a time. Any sanitizer report
+#     fails the test that caused it. This build runs at idle priority while the first stage's tests
+#     run, in the time they leave the processor.
 # So every test runs once. QUORVEL_SKIP_ASAN=1 leaves the second stage out for a quick local run, and
 # the first stage then builds and runs everything; CI runs both.
 # Extra arguments go to both ctest runs (for example -L service); with them the first stage builds
@@ -59,7 +60,8 @@ trap stop_background_build EXIT
 start_asan_build() {
   cmake --preset asan >/dev/null
   mkdir -p build
-  setsid nice -n 19 ionice -c 3 cmake --build --preset asan >build/asan-build.log 2>&1 &
+  setsid nice -n 19 ionice -c 3 cmake --build --preset asan --target quorvel_tests_in_process \
+    >build/asan-build.log 2>&1 &
   background_build=$!
 }
 wait_for_asan_build() {
