@@ -2,7 +2,8 @@
 #
 # Linux: a private folder, lib/quorvel, holds the quorvel executable, the embedding library in its
 # lib/ subfolder (found through the binaries' run paths, out of the system's library search) and
-# the application library in its data/ subfolder, where the host looks for it at start;
+# the application library in its data/ subfolder, where the host looks for it at start (and for the
+# keyring module when it first needs it);
 # bin/quorvel is a link to the executable, so the program is on the PATH.
 # Windows: one folder holds quorvel.exe and every DLL, with the application library in data\.
 if(WIN32)

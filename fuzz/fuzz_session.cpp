@@ -19,7 +19,7 @@
 #include "engine/standard_codec.h"
 #include "fake_data_protector.h"
 #include "fuzz_support.h"
-#include "host/linux/keyring_data_protector.h"
+#include "host/keyring/keyring_data_protector.h"
 #include "host/secure_session_channel.h"
 #include "support/task_runner.h"
 

@@ -46,7 +46,7 @@ int main(int argc, char **argv) {
 
     quorvel::AppLibrary library;
     if (!library.load(quorvel::AppLibrary::defaultDataDir())) {
-        // The one message the host prints: without its library there is nothing to show.
+        // Without its library there is nothing to show.
         std::fprintf(stderr, "quorvel: %s\n", qPrintable(library.errorString()));
         return 1;
     }

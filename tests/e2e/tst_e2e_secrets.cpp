@@ -6,7 +6,7 @@
 // session is stored, its protected file is readable by its owner only.
 #include "e2e_harness.h"
 #include "features/platform/platform_controller.h"
-#include "host/linux/keyring_data_protector.h"
+#include "host/keyring/keyring_data_protector.h"
 
 #include <QDir>
 #include <QDirIterator>

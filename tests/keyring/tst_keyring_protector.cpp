@@ -9,7 +9,8 @@
 #include "data/storage/session_store.h"
 #include "engine/channel_names.h"
 #include "features/platform/platform_controller.h"
-#include "host/linux/keyring_data_protector.h"
+#include "host/keyring/keyring_data_protector.h"
+#include "host/linux/deferred_keyring_protector.h"
 #include "host/secure_session_channel.h"
 #include "support/task_runner.h"
 
@@ -19,11 +20,18 @@ using quorvel::test::CallOutcome;
 
 namespace {
 
+// The protector the host uses: the keyring module of this build, loaded on first use.
+std::unique_ptr<DataProtector> keyringProtector(const std::string &keyName,
+                                                const QString &moduleDir = QStringLiteral(QUORVEL_KEYRING_MODULE_DIR)) {
+    return std::make_unique<DeferredKeyringProtector>(moduleDir, keyName);
+}
+
 // Runs a call on a secure-session channel backed by the keyring key `keyName` and the file `path`.
 CallOutcome callWithKey(const std::string &keyName, const QString &path, std::string method,
-                        EncodableValue arguments = {}) {
+                        EncodableValue arguments = {},
+                        const QString &moduleDir = QStringLiteral(QUORVEL_KEYRING_MODULE_DIR)) {
     BinaryMessenger messenger;
-    const SecureSessionChannel host(&messenger, std::make_unique<KeyringDataProtector>(keyName), path);
+    const SecureSessionChannel host(&messenger, keyringProtector(keyName, moduleDir), path);
     const MethodChannel app(&messenger, secureSessionChannelName);
     return callAndWait(app, std::move(method), std::move(arguments));
 }
@@ -64,8 +72,7 @@ int signInWithoutSecretService(int argc, char **argv) {
     const QString folder = args.at(3);
     test::FakeService service;
     BinaryMessenger messenger;
-    const SecureSessionChannel host(&messenger,
-                                    std::make_unique<KeyringDataProtector>(args.at(2).toStdString()),
+    const SecureSessionChannel host(&messenger, keyringProtector(args.at(2).toStdString()),
                                     folder + "/Vantiro/session.dat");
     const auto makeController = [&] {
         return std::make_unique<PlatformController>(
@@ -203,6 +210,48 @@ private Q_SLOTS:
         const CallOutcome read = callWithKey(_key, path, "read");
         QCOMPARE(read.kind, CallOutcome::Kind::success);
         QVERIFY(read.value.isNull());
+    }
+
+    // The module is loaded by the first call, not before, and what it seals the keyring protector
+    // itself opens.
+    void moduleLoadsOnFirstUse() {
+        DeferredKeyringProtector deferred(QUORVEL_KEYRING_MODULE_DIR, _key);
+        QVERIFY(!deferred.isLoaded());
+        const ByteBuffer plain{'s', 'e', 's', 's', 'i', 'o', 'n'};
+        const ProtectResult sealed = deferred.protect(plain);
+        QVERIFY(sealed.ok);
+        QVERIFY(deferred.isLoaded());
+        const ProtectResult opened = KeyringDataProtector(_key).unprotect(sealed.bytes);
+        QVERIFY(opened.ok);
+        QVERIFY(opened.bytes == plain);
+    }
+
+    // A damaged installation: the keyring counts as unreachable, and nothing is written in the clear.
+    void unusableModuleFailsAndWritesNothing_data() {
+        QTest::addColumn<QByteArray>("moduleContent");
+        QTest::newRow("no module") << QByteArray();
+        QTest::newRow("not a library") << QByteArray("not a shared object");
+    }
+    void unusableModuleFailsAndWritesNothing() {
+        QFETCH(QByteArray, moduleContent);
+        const QString moduleDir = _dir.filePath(QString("modules-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(QDir().mkpath(moduleDir));
+        if (!moduleContent.isEmpty()) {
+            QFile module(moduleDir + "/libquorvel_keyring.so");
+            QVERIFY(module.open(QIODevice::WriteOnly));
+            module.write(moduleContent);
+        }
+        const QString path = pathFor(QString("unusable-module-%1").arg(moduleContent.size()));
+        const CallOutcome write = callWithKey(_key, path, "write", valueArgument("session"), moduleDir);
+        QCOMPARE(write.code, std::string("secure_write_failed"));
+        QCOMPARE(write.details, EncodableValue(int(KeyringDataProtector::keyringUnavailable)));
+        QVERIFY(!QFileInfo::exists(path));
+
+        QCOMPARE(callWithKey(_key, path, "write", valueArgument("session")).kind, CallOutcome::Kind::success);
+        const CallOutcome read = callWithKey(_key, path, "read", {}, moduleDir);
+        QCOMPARE(read.code, std::string("secure_read_failed"));
+        QCOMPARE(read.details, EncodableValue(int(KeyringDataProtector::keyringUnavailable)));
+        QVERIFY(QFileInfo::exists(path));
     }
 
     void withoutSecretServiceWriteFailsAndWritesNothing() {

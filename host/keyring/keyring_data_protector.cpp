@@ -1,4 +1,4 @@
-#include "host/linux/keyring_data_protector.h"
+#include "host/keyring/keyring_data_protector.h"
 
 #include <array>
 #include <cstring>
@@ -136,10 +136,6 @@ bool KeyringDataProtector::forgetKey() {
         return false;
     }
     return true;
-}
-
-std::unique_ptr<DataProtector> createDataProtector() {
-    return std::make_unique<KeyringDataProtector>();
 }
 
 } // namespace quorvel
