@@ -448,9 +448,9 @@ private Q_SLOTS:
     void productIconSizes() {
         const QIcon icon = productIcon();
         const QList<QSize> sizes = icon.availableSizes();
-        QCOMPARE(sizes.size(), 6);
+        QCOMPARE(sizes.size(), 5);
         QCOMPARE(sizes.first(), QSize(16, 16));
-        QCOMPARE(sizes.last(), QSize(256, 256));
+        QCOMPARE(sizes.last(), QSize(128, 128));
         for (const QSize &size : sizes) {
             const QImage image = icon.pixmap(size).toImage();
             QCOMPARE(image.size(), size);

@@ -57,7 +57,7 @@ QIcon productIcon() {
 
 QList<QSize> productIconSizes() {
     QList<QSize> sizes;
-    for (const int side : {16, 32, 48, 64, 128, 256})
+    for (const int side : {16, 32, 48, 64, 128})
         sizes.append(QSize(side, side));
     return sizes;
 }

@@ -11,7 +11,9 @@ namespace quorvel {
 // the icon is set.
 QIcon productIcon();
 
-// The sizes the icon offers the window system (16 to 256 pixels).
+// The sizes the icon offers the window system (16 to 128 pixels). Larger pictures (a dock, a
+// launcher) come from the icon files installed with the program; a 256-pixel window icon would cost
+// the start about a megabyte of memory for a picture the title bar and the task list never show.
 QList<QSize> productIconSizes();
 
 } // namespace quorvel
