@@ -5,7 +5,7 @@
 
 #include <QCoro/QCoroTimer>
 
-#include <openssl/evp.h>
+#include "core/update/openssl_digest.h"
 
 #include <chrono>
 #include <memory>
@@ -19,9 +19,11 @@ constexpr int blocksPerTurn = 8;
 // One digest over one open file, fed block by block.
 class FileHasher {
 public:
-    explicit FileHasher(const QString &path) : _file(path), _context(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
+    explicit FileHasher(const QString &path)
+        : _openssl(opensslDigest()), _file(path),
+          _context(_openssl ? _openssl->newContext() : nullptr, _openssl ? _openssl->freeContext : nullptr) {
         _buffer.resize(FileSha256::blockSize);
-        _ok = _context && EVP_DigestInit_ex(_context.get(), EVP_sha256(), nullptr) == 1 &&
+        _ok = _context && _openssl->init(_context.get(), _openssl->sha256(), nullptr) == 1 &&
               _file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
@@ -33,7 +35,7 @@ public:
                 _ok = false;
             } else if (read == 0) {
                 return false;
-            } else if (EVP_DigestUpdate(_context.get(), _buffer.constData(), std::size_t(read)) != 1) {
+            } else if (_openssl->update(_context.get(), _buffer.constData(), std::size_t(read)) != 1) {
                 _ok = false;
             }
         }
@@ -43,15 +45,16 @@ public:
     std::optional<QString> result() {
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int length = 0;
-        if (!_ok || EVP_DigestFinal_ex(_context.get(), digest, &length) != 1)
+        if (!_ok || _openssl->final(_context.get(), digest, &length) != 1)
             return std::nullopt;
         return QString::fromLatin1(
             QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex().toUpper());
     }
 
 private:
+    const OpensslDigest *_openssl;
     QFile _file;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _context;
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> _context;
     QByteArray _buffer;
     bool _ok = false;
 };

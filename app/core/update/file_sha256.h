@@ -9,8 +9,8 @@
 namespace quorvel {
 
 // The SHA-256 digest of a file's content as 64 upper-case hexadecimal digits, computed by streaming
-// the file through OpenSSL in blocks (never the whole file in memory). Nothing when the file cannot
-// be read to its end.
+// the file through OpenSSL (core/update/openssl_digest.h) in blocks (never the whole file in
+// memory). Nothing when the file cannot be read to its end or libcrypto cannot be loaded.
 class FileSha256 {
 public:
     static constexpr qint64 blockSize = 1 << 20;
