@@ -265,11 +265,18 @@ QByteArray quotedFileName(const QString &fileName) {
 } // namespace
 
 ApiClient::ApiClient(QString baseUrl, ApiTimeouts timeouts, QObject *parent)
-    : QObject(parent), _baseUrl(std::move(baseUrl)), _timeouts(timeouts),
-      _http(new QNetworkAccessManager(this)) {
-    // A redirect is an answer like any other; following it could carry the token elsewhere.
-    _http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    _http->setCookieJar(new NoCookieJar(_http));
+    : QObject(parent), _baseUrl(std::move(baseUrl)), _timeouts(timeouts) {}
+
+QNetworkAccessManager *ApiClient::_network() {
+    // Made by the first request: a start that only shows the sign-in screen sends none, and the
+    // manager brings in much of Qt's network library.
+    if (!_http) {
+        _http = new QNetworkAccessManager(this);
+        // A redirect is an answer like any other; following it could carry the token elsewhere.
+        _http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        _http->setCookieJar(new NoCookieJar(_http));
+    }
+    return _http;
 }
 
 ApiClient::~ApiClient() {
@@ -350,7 +357,7 @@ QCoro::Task<std::optional<Json>> ApiClient::postMultipart(QByteArray bytes, QStr
     part.setRawHeader("Content-Type", mediaType);
     part.setBody(bytes);
     form->append(part);
-    QNetworkReply *reply = _http->post(request, form);
+    QNetworkReply *reply = _network()->post(request, form);
     form->setParent(reply);
     co_return co_await _jsonCall(reply, _timeouts.uploadHead, kUploadTimeoutMessage);
 }
@@ -395,13 +402,14 @@ QNetworkReply *ApiClient::_start(const QByteArray &verb, const QNetworkRequest &
                                  std::optional<QByteArray> body) {
     if (_closed)
         throw requestFailed();
+    QNetworkAccessManager *network = _network();
     if (verb == "GET" && !body)
-        return _http->get(request);
+        return network->get(request);
     if (verb == "POST")
-        return _http->post(request, body.value_or(QByteArray()));
+        return network->post(request, body.value_or(QByteArray()));
     if (verb == "PUT")
-        return _http->put(request, body.value_or(QByteArray()));
-    return body ? _http->sendCustomRequest(request, verb, *body) : _http->sendCustomRequest(request, verb);
+        return network->put(request, body.value_or(QByteArray()));
+    return body ? network->sendCustomRequest(request, verb, *body) : network->sendCustomRequest(request, verb);
 }
 
 QCoro::Task<std::optional<Json>>

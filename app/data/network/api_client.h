@@ -87,7 +87,9 @@ private:
     ApiTimeouts _timeouts;
     std::optional<QString> _tokenName;
     std::optional<QString> _tokenValue;
-    QNetworkAccessManager *_http = nullptr;
+    QNetworkAccessManager *_network();
+
+    QNetworkAccessManager *_http = nullptr; // made by the first request
     bool _closed = false;
 };
 
