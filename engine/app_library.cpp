@@ -1,5 +1,7 @@
 #include "engine/app_library.h"
 
+#include "engine/folder_library.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -12,13 +14,13 @@ QString AppLibrary::defaultDataDir() {
 bool AppLibrary::load(const QString &dataDir) {
     _entryPoint = nullptr;
     _error.clear();
-    _library.setFileName(QDir(dataDir).filePath(QString::fromLatin1(appLibraryBaseName)));
-    if (!_library.load()) {
+    const FolderLibrarySymbol found = loadFromFolder(_library, dataDir, appLibraryBaseName, appEntryPointSymbol);
+    if (!found.loaded) {
         _error = QStringLiteral("The application library could not be loaded from %1: %2")
                      .arg(QDir::toNativeSeparators(dataDir), _library.errorString());
         return false;
     }
-    _entryPoint = reinterpret_cast<AppEntryPoint>(_library.resolve(appEntryPointSymbol));
+    _entryPoint = reinterpret_cast<AppEntryPoint>(found.symbol);
     if (_entryPoint == nullptr) {
         _error =
             QStringLiteral("The application library %1 has no entry point %2")

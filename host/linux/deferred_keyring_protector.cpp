@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include <QDir>
-
 #include "engine/app_library.h"
+#include "engine/folder_library.h"
 #include "host/keyring/keyring_data_protector.h"
 #include "host/keyring/keyring_module.h"
 
@@ -17,11 +16,8 @@ DataProtector *DeferredKeyringProtector::loaded() {
     if (_protector) {
         return _protector.get();
     }
-    // A full path: the module is looked for in the data folder only, never on the library path.
-    _module.setFileName(QDir(_moduleDir).absoluteFilePath(QString::fromLatin1(keyringModuleBaseName)));
-    const auto factory = _module.load()
-                             ? reinterpret_cast<KeyringModuleFactory>(_module.resolve(keyringModuleFactorySymbol))
-                             : nullptr;
+    const auto factory = reinterpret_cast<KeyringModuleFactory>(
+        loadFromFolder(_module, _moduleDir, keyringModuleBaseName, keyringModuleFactorySymbol).symbol);
     if (factory == nullptr) {
         // A damaged installation; the caller reports the keyring as unreachable.
         std::fprintf(stderr, "quorvel: the keyring module is unusable: %s\n", qPrintable(_module.errorString()));

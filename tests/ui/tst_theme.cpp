@@ -443,7 +443,7 @@ private Q_SLOTS:
         QVERIFY(AppIcons::icon(QStringLiteral("no-such-icon"), accent).isNull());
     }
 
-    // The window icon offers every size from 16 to 256 pixels, each the white sparkle on the accent
+    // The window icon offers every size from 16 to 128 pixels, each the white sparkle on the accent
     // square with its corners rounded off.
     void productIconSizes() {
         const QIcon icon = productIcon();

@@ -74,6 +74,8 @@ public:
 private:
     QUrl _url(const QString &path) const;
     void _applyToken(QNetworkRequest &request) const;
+    // The network manager, made on first use.
+    QNetworkAccessManager *_network();
     // Sends the request, or throws when the client is closed.
     QNetworkReply *_start(const QByteArray &verb, const QNetworkRequest &request,
                           std::optional<QByteArray> body);
@@ -87,9 +89,7 @@ private:
     ApiTimeouts _timeouts;
     std::optional<QString> _tokenName;
     std::optional<QString> _tokenValue;
-    QNetworkAccessManager *_network();
-
-    QNetworkAccessManager *_http = nullptr; // made by the first request
+    QNetworkAccessManager *_http = nullptr; // made by the first request (_network())
     bool _closed = false;
 };
 
