@@ -70,6 +70,9 @@ WindowsUpdateTimeouts fastTimeouts() {
     timeouts.manifestChunk = std::chrono::milliseconds(600);
     timeouts.installerHead = std::chrono::milliseconds(1500);
     timeouts.installerChunk = std::chrono::milliseconds(600);
+    timeouts.manifestTotal = std::chrono::milliseconds(5000);
+    timeouts.installerAllowance = std::chrono::milliseconds(5000);
+    timeouts.installerMinBytesPerSecond = 1 << 20;
     return timeouts;
 }
 
