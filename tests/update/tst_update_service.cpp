@@ -512,7 +512,9 @@ private Q_SLOTS:
         // A second name for the file as it is: a write in place would change what it reads.
         const QString held = fixture.temp.filePath(QStringLiteral("held-mark"));
         const QByteArray before = fileBytes(fixture.markPath());
-        QCOMPARE(::link(QFile::encodeName(fixture.markPath()).constData(), QFile::encodeName(held).constData()), 0);
+        QCOMPARE(
+            ::link(QFile::encodeName(fixture.markPath()).constData(), QFile::encodeName(held).constData()),
+            0);
 #endif
         QCOMPARE(check(offer(installer, 20, "2026-05-01T00:00:00Z")), QStringLiteral("update 1.6.0"));
         QCOMPARE(mark()->publishedAtUtc, utc("2026-05-01T00:00:00Z"));
@@ -535,12 +537,14 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << QByteArray("\x01\x02garbage");
         QTest::newRow("cut short") << QByteArray("{\"publishedAtUtc\":\"2027-01-01T00:00:00Z\",\"buildNu");
         QTest::newRow("a list") << QByteArray("[20, \"2027-01-01T00:00:00Z\"]");
-        QTest::newRow("fields of other types") << QByteArray("{\"publishedAtUtc\":20270101,\"buildNumber\":\"99\"}");
+        QTest::newRow("fields of other types")
+            << QByteArray("{\"publishedAtUtc\":20270101,\"buildNumber\":\"99\"}");
         QTest::newRow("not a date") << QByteArray("{\"publishedAtUtc\":\"later\",\"buildNumber\":99}");
-        QTest::newRow("build beyond 64 bits")
-            << QByteArray("{\"publishedAtUtc\":\"2027-01-01T00:00:00Z\",\"buildNumber\":18446744073709551616}");
-        QTest::newRow("far too long") << QByteArray("{\"publishedAtUtc\":\"2027-01-01T00:00:00Z\",\"buildNumber\":99}") +
-                                             QByteArray(5000, ' ');
+        QTest::newRow("build beyond 64 bits") << QByteArray(
+            "{\"publishedAtUtc\":\"2027-01-01T00:00:00Z\",\"buildNumber\":18446744073709551616}");
+        QTest::newRow("far too long")
+            << QByteArray("{\"publishedAtUtc\":\"2027-01-01T00:00:00Z\",\"buildNumber\":99}") +
+                   QByteArray(5000, ' ');
         QTest::newRow("a folder in its place") << QByteArray("<folder>");
     }
 
@@ -665,7 +669,8 @@ private Q_SLOTS:
         const QStringList gone{"quorvel-windows-x64-1.6.0.exe.partial", "quorvel-windows-x64-1.5.1.exe",
                                "quorvel-windows-x64-1.4.10.exe", "quorvel-windows-x64-0.9.0.exe"};
         const QStringList kept{"quorvel-windows-x64-1.5.2.exe", "quorvel-windows-x64-1.5.10.exe",
-                               "quorvel-windows-x64-1.6.0.exe", "quorvel-windows-x64-01.5.0.exe", "notes.txt"};
+                               "quorvel-windows-x64-1.6.0.exe", "quorvel-windows-x64-01.5.0.exe",
+                               "notes.txt"};
         for (const QString &name : gone + kept) {
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));

@@ -81,7 +81,8 @@ QDateTime fixtureReleaseDate() {
 }
 
 SigningKey::SigningKey()
-    : publicKey(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized), secretKey(crypto_sign_SECRETKEYBYTES, Qt::Uninitialized) {
+    : publicKey(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized),
+      secretKey(crypto_sign_SECRETKEYBYTES, Qt::Uninitialized) {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium cannot start");
     crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
