@@ -1,10 +1,12 @@
 // The update service against a loopback server that stands in for the update hosts: the URL rules,
 // the manifest in every way it can be wrong, the guarded request, the bounded and verified download
 // with every fault a network or a disk can bring, and the checks before the installer starts.
+#include "config/build_config.h"
 #include "core/update/manifest_signature.h"
 #include "core/update/update_http_client.h"
 #include "core/update/update_mark.h"
 #include "core/update/update_response.h"
+#include "core/update/update_settings.h"
 #include "core/update/windows_update_exception.h"
 #include "core/update/windows_update_service.h"
 #include "support/task_runner.h"
@@ -571,6 +573,22 @@ private Q_SLOTS:
             QCOMPARE(mark->publishedAtUtc, utc("2026-03-01T08:30:00Z"));
             QCOMPARE(mark->buildNumber, 18);
         }
+    }
+
+    // The build's own trust: its key as 32 bytes and its release date (the dev build has both).
+    void buildSettingsCarryTheTrust() {
+        const UpdateTrust trust = UpdateSettings::fromBuild().trust;
+        if (config::selfUpdateEnabled) {
+            QCOMPARE(trust.publicKey.toHex(), QByteArray(config::updatePublicKey).toLower());
+            QCOMPARE(trust.publicKey.size(), 32);
+        }
+        QVERIFY(trust.releaseDateUtc.isValid());
+        QCOMPARE(trust.releaseDateUtc.toString(Qt::ISODate), QString::fromLatin1(config::releaseDateUtc));
+        QCOMPARE(trust.markPath, UpdateMark::defaultPath());
+        QCOMPARE(UpdateSettings::publicKeyFromHex(QString(63, QLatin1Char('a'))), QByteArray());
+        QCOMPARE(UpdateSettings::publicKeyFromHex(QString(63, QLatin1Char('a')) + QLatin1Char('g')),
+                 QByteArray());
+        QCOMPARE(UpdateSettings::publicKeyFromHex(QString(64, QLatin1Char('F'))), QByteArray(32, char(0xff)));
     }
 
     void defaultMarkLivesInTheLocalDataFolder() {

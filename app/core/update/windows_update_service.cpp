@@ -398,9 +398,10 @@ QCoro::Task<QByteArray> WindowsUpdateService::_readBounded(std::unique_ptr<Updat
                                                            Clock::time_point deadline, qint64 maxBytes,
                                                            const char *tooLargeCode) {
     QByteArray body;
-    // Everything read counts, so the body in memory never goes beyond one read buffer past the
-    // bound (the request's read buffer is sized to the bound).
-    while (std::optional<QByteArray> chunk = co_await response->nextChunk(waitLimit(chunkLimit, deadline))) {
+    // Never more than one byte past the bound is read, and the request's read buffer is sized to
+    // the bound as well, so no more than that is held anywhere.
+    while (std::optional<QByteArray> chunk =
+               co_await response->nextChunk(waitLimit(chunkLimit, deadline), maxBytes + 1 - body.size())) {
         if (body.size() + chunk->size() > maxBytes)
             fail(tooLargeCode);
         body += *chunk;
