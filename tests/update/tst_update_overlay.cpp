@@ -271,6 +271,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(window.overlay->cardShown());
         QVERIFY(window.shows("update-card-failure"));
+        QCOMPARE(window.text("update-card-title"), QStringLiteral("更新失败"));
         QCOMPARE(window.text("update-card-failure"), QStringLiteral("更新未完成，请检查网络后重试。"));
         QVERIFY(
             containsColor(window.find<QLabel>("update-card-failure")->grab().toImage(), QColor(0xE5484D)));
@@ -284,6 +285,7 @@ private Q_SLOTS:
         click(window.find<QPushButton>("update-card-action"));
         QTRY_COMPARE(window.text("update-card-progress-text"), QStringLiteral("正在安全下载 0%"));
         QVERIFY(!window.shows("update-card-failure"));
+        QCOMPARE(window.text("update-card-title"), QStringLiteral("发现新版本"));
         QTRY_COMPARE(window.text("update-card-progress-text"), QStringLiteral("正在安全下载 10%"));
         QTRY_COMPARE(controller->status(), Status::installing);
     }
@@ -323,12 +325,13 @@ private Q_SLOTS:
     void placement_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QRect>("expected"); // height ignored
-        QTest::newRow("500") << 500 << QRect(16, 16, 468, 0);
-        QTest::newRow("539") << 539 << QRect(16, 16, 507, 0);
-        QTest::newRow("540") << 540 << QRect(104, 16, 420, 0);
-        QTest::newRow("980") << 980 << QRect(544, 16, 420, 0);
-        QTest::newRow("1200") << 1200 << QRect(764, 16, 420, 0);
-        QTest::newRow("1440") << 1440 << QRect(1004, 16, 420, 0);
+        // Below the title bar (52 high), 16 from its lower edge and 16 from the right.
+        QTest::newRow("500") << 500 << QRect(16, 68, 468, 0);
+        QTest::newRow("539") << 539 << QRect(16, 68, 507, 0);
+        QTest::newRow("540") << 540 << QRect(104, 68, 420, 0);
+        QTest::newRow("980") << 980 << QRect(544, 68, 420, 0);
+        QTest::newRow("1200") << 1200 << QRect(764, 68, 420, 0);
+        QTest::newRow("1440") << 1440 << QRect(1004, 68, 420, 0);
     }
 
     void placement() {

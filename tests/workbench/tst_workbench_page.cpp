@@ -26,6 +26,7 @@
 #include "features/workbench/workbench_page.h"
 #include "features/workbench/workbench_stats.h"
 #include "support/task_runner.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QLabel>
@@ -460,12 +461,14 @@ private Q_SLOTS:
         showAt(f.window.get(), size);
         saveScreenshot(f.window.get(), QStringLiteral("workbench ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
+        QVERIFY_SCREEN_READABLE(f.window.get());
         // Scrolled down to the later cards.
         for (qint64 id : {103, 101}) {
             f.workbench->scrollArea()->ensureWidgetVisible(f.workbench->tradeCard(id), 0, 0);
             f.settle();
             saveScreenshot(f.window.get(), QStringLiteral("workbench trade %1 %2").arg(id).arg(tag));
             QVERIFY_TEXT_FITS(f.window.get());
+            QVERIFY_SCREEN_READABLE(f.window.get());
         }
         // The empty state of a role.
         QTest::mouseClick(f.workbench->roleChips()->chip(QStringLiteral("buyer")), Qt::LeftButton);
@@ -473,6 +476,7 @@ private Q_SLOTS:
         QVERIFY(f.refresh());
         saveScreenshot(f.window.get(), QStringLiteral("workbench empty ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
+        QVERIFY_SCREEN_READABLE(f.window.get());
     }
 };
 

@@ -140,7 +140,8 @@ void UpdateCard::sync() {
     const std::optional<WindowsUpdateRelease> release =
         _controller ? _controller->release() : std::optional<WindowsUpdateRelease>();
 
-    _title->setText(strings.t(QStringLiteral("updateAvailable")));
+    _title->setText(strings.t(status == WindowsUpdateStatus::failed ? QStringLiteral("updateFailedTitle")
+                                                                     : QStringLiteral("updateAvailable")));
     const QString later = strings.t(QStringLiteral("updateLater"));
     _close->setToolTip(later);
     _close->setAccessibleName(later);
