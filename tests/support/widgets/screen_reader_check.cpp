@@ -1,18 +1,13 @@
 #include "support/widgets/screen_reader_check.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
+#include "support/widgets/interactive_control.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QToolTip>
 #include <QWidget>
 
@@ -40,15 +35,6 @@ QString describe(const QWidget *widget) {
     return result;
 }
 
-bool isInteractive(const QWidget *widget) {
-    if (qobject_cast<const QScrollBar *>(widget))
-        return false;
-    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
-           qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget) ||
-           qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget) ||
-           qobject_cast<const QAbstractSlider *>(widget);
-}
-
 // The editor inside a combo or spin box is part of that control, which carries the name.
 bool isPartOfAnotherControl(const QWidget *widget, const QWidget *root) {
     for (const QWidget *up = widget->parentWidget(); up && up != root->parentWidget(); up = up->parentWidget())
@@ -73,7 +59,7 @@ QList<const QWidget *> visibleWidgets(const QWidget *root) {
 QStringList unnamedControls(const QWidget *root) {
     QStringList problems;
     for (const QWidget *widget : visibleWidgets(root)) {
-        if (!isInteractive(widget) || isPartOfAnotherControl(widget, root))
+        if (!isInteractiveControl(widget) || isPartOfAnotherControl(widget, root))
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
         const QString name = accessible ? accessible->text(QAccessible::Name).trimmed() : QString();

@@ -1057,7 +1057,7 @@
     </message>
     <message id="updateFailedTitle">
         <source>Update failed</source>
-        <translation>Hindi natapos ang update</translation>
+        <translation>Nabigo ang update</translation>
     </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>
