@@ -415,7 +415,8 @@ private Q_SLOTS:
         QTest::newRow("plain") << QStringLiteral("Lan's studio & co");
         QTest::newRow("bold") << QStringLiteral("<b>Lan</b> studio");
         QTest::newRow("image from a file") << QStringLiteral("<img src=\"file:///etc/hosts\">notes");
-        QTest::newRow("link and entity") << QStringLiteral("<a href=\"https://pay.example\">pay here</a> &amp; more");
+        QTest::newRow("link and entity")
+            << QStringLiteral("<a href=\"https://pay.example\">pay here</a> &amp; more");
         QTest::newRow("markup and a line break") << QStringLiteral("<i>holder</i>\nsecond line");
     }
 
@@ -434,9 +435,9 @@ private Q_SLOTS:
         QLabel *tinted = tintedLabel(nullptr, 14, 400, Qt::black);
         tinted->setText(text);
         auto *amount = new AmountField(text); // the currency code as the service sent it
-        for (QWidget *widget : {static_cast<QWidget *>(clamped), static_cast<QWidget *>(styled),
-                                static_cast<QWidget *>(given), static_cast<QWidget *>(tinted),
-                                static_cast<QWidget *>(amount)})
+        for (QWidget *widget :
+             {static_cast<QWidget *>(clamped), static_cast<QWidget *>(styled), static_cast<QWidget *>(given),
+              static_cast<QWidget *>(tinted), static_cast<QWidget *>(amount)})
             column->addWidget(widget);
         window.resize(400, 300);
         window.show();

@@ -352,8 +352,8 @@ private Q_SLOTS:
                     s.shell.get(),
                     QStringLiteral("shell-%1 %2").arg(section).arg(QLatin1String(QTest::currentDataTag())));
             }
-            const QStringList problems = textFitProblems(s.shell.get()) + unnamedControls(s.shell.get()) +
-                                         markupLabels(s.shell.get());
+            const QStringList problems =
+                textFitProblems(s.shell.get()) + unnamedControls(s.shell.get()) + markupLabels(s.shell.get());
             QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("section %1:\n").arg(section) +
                                                     problems.join(QLatin1Char('\n'))));
         }

@@ -274,8 +274,9 @@ private Q_SLOTS:
         QVERIFY_SCREEN_READABLE(s.page.get());
         const auto iconName = [](QLineEdit *field) {
             const QList<QToolButton *> icons = field->findChildren<QToolButton *>();
-            return icons.size() == 1 ? QAccessible::queryAccessibleInterface(icons[0])->text(QAccessible::Name)
-                                     : QString();
+            return icons.size() == 1
+                       ? QAccessible::queryAccessibleInterface(icons[0])->text(QAccessible::Name)
+                       : QString();
         };
         QCOMPARE(iconName(s.email()), QStringLiteral("邮箱地址"));
         QCOMPARE(iconName(s.code()), QStringLiteral("验证码"));

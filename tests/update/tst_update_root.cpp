@@ -45,9 +45,9 @@ private:
             app.initialLocale = QLocale(QStringLiteral("zh_CN"));
             if (signedIn)
                 host.storedSession = FakeService::sessionJson().toStdString();
-            const QString base = signedIn
-                                     ? service.server.baseUrl()
-                                     : QStringLiteral("http://127.0.0.1:%1").arg(FakeHttpServer::unusedPort());
+            const QString base =
+                signedIn ? service.server.baseUrl()
+                         : QStringLiteral("http://127.0.0.1:%1").arg(FakeHttpServer::unusedPort());
             root = std::make_unique<LumoraAppState>(std::move(app), &host.messenger,
                                                     makeController(base, host, folder), nullptr,
                                                     std::move(updates));

@@ -140,12 +140,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sentNotes");
         QTest::newRow("bare word refused") << "finalcut" << false << "" << false << "";
         QTest::newRow("empty refused") << "" << false << "" << false << "";
-        QTest::newRow("space inside refused") << "https://a.example/final cut.mp4" << false << "" << false << "";
+        QTest::newRow("space inside refused")
+            << "https://a.example/final cut.mp4" << false << "" << false << "";
         QTest::newRow("blank paste refused") << " \n" << true << "" << false << "";
         QTest::newRow("surrounding spaces trimmed") << " https://a.example/x " << false << "" << true << "";
         QTest::newRow("pasted with a line break") << "https://a.example/x\n" << true << "" << true << "";
         QTest::newRow("any scheme accepted") << "tel:123" << false << "" << true << "";
-        QTest::newRow("notes trimmed") << "https://a.example/v.mp4" << false << "  第二版\n  " << true << "第二版";
+        QTest::newRow("notes trimmed")
+            << "https://a.example/v.mp4" << false << "  第二版\n  " << true << "第二版";
     }
     // The address is checked, trimmed as it is sent, when submitting; a refused one keeps the
     // dialog with a message that says what is wrong and sends nothing.
@@ -174,7 +176,8 @@ private Q_SLOTS:
         f.settle();
         if (!sent) {
             QCOMPARE(f.dialog(), dialog);
-            QCOMPARE(dialog->workUrl()->error(), QStringLiteral("链接需以 https:// 等协议开头，且不能包含空格"));
+            QCOMPARE(dialog->workUrl()->error(),
+                     QStringLiteral("链接需以 https:// 等协议开头，且不能包含空格"));
             QTest::qWait(50);
             QCOMPARE(f.count("POST", "/api/v1/trades/3/deliveries"), 0);
             // Not closed by tapping outside; Esc cancels.

@@ -141,7 +141,7 @@ void UpdateCard::sync() {
         _controller ? _controller->release() : std::optional<WindowsUpdateRelease>();
 
     _title->setText(strings.t(status == WindowsUpdateStatus::failed ? QStringLiteral("updateFailedTitle")
-                                                                     : QStringLiteral("updateAvailable")));
+                                                                    : QStringLiteral("updateAvailable")));
     const QString later = strings.t(QStringLiteral("updateLater"));
     _close->setToolTip(later);
     _close->setAccessibleName(later);

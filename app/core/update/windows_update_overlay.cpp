@@ -6,8 +6,8 @@
 #include "core/window/title_bar_metrics.h"
 
 #include <QChildEvent>
-#include <QRegion>
 #include <QEvent>
+#include <QRegion>
 #include <QVBoxLayout>
 
 namespace quorvel {

@@ -20,9 +20,9 @@
 #include "features/auth/login_title_bar.h"
 #include "features/platform/platform_controller.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>

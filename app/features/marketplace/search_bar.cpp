@@ -17,8 +17,9 @@ SearchBar::SearchBar(QWidget *parent) : QWidget(parent) {
     _field = new QLineEdit(this);
     _field->setObjectName(QStringLiteral("task-search"));
     _field->setMaxLength(200);
-    _searchIcon = _field->addAction(
-        AppIcons::icon(QLatin1String(icons::search), theme.color(ColorRole::mutedText)), QLineEdit::LeadingPosition);
+    _searchIcon =
+        _field->addAction(AppIcons::icon(QLatin1String(icons::search), theme.color(ColorRole::mutedText)),
+                          QLineEdit::LeadingPosition);
     _clear = _field->addAction(AppIcons::icon(QLatin1String(icons::close), theme.color(ColorRole::mutedText)),
                                QLineEdit::TrailingPosition);
     _clear->setObjectName(QStringLiteral("task-search-clear"));

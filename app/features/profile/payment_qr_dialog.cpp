@@ -109,8 +109,9 @@ PaymentQrDialog::PaymentQrDialog(const AppStrings &s, const std::optional<Paymen
 
     _channel = new QLineEdit(existing ? existing->paymentChannel : QStringLiteral("WECHAT_PAY"));
     _channel->setObjectName(QStringLiteral("payment-qr-channel"));
-    QAction *channelIcon = _channel->addAction(
-        AppIcons::icon(QLatin1String(icons::payments), theme.color(ColorRole::mutedText)), QLineEdit::LeadingPosition);
+    QAction *channelIcon =
+        _channel->addAction(AppIcons::icon(QLatin1String(icons::payments), theme.color(ColorRole::mutedText)),
+                            QLineEdit::LeadingPosition);
     _channelField = new FormField(_channel);
     _channelField->setLabel(s.t(QStringLiteral("paymentChannel")));
     // The toolkit draws the icon as a small button; screen readers read it by the field's name.

@@ -23,7 +23,8 @@ DeliveryDialog::DeliveryDialog(const AppStrings &s, QWidget *parent) : AppDialog
     _workUrlField = new QLineEdit(sampleWorkUrl);
     _workUrlField->setObjectName(QStringLiteral("delivery-work-url"));
     QAction *linkIcon = _workUrlField->addAction(
-        AppIcons::icon(QLatin1String(icons::link), theme.color(ColorRole::mutedText)), QLineEdit::LeadingPosition);
+        AppIcons::icon(QLatin1String(icons::link), theme.color(ColorRole::mutedText)),
+        QLineEdit::LeadingPosition);
     _workUrl = new FormField(_workUrlField);
     _workUrl->setLabel(s.t(QStringLiteral("workUrl")));
     // The toolkit draws the icon as a small button; screen readers read it by the field's name.

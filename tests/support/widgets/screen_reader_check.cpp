@@ -37,7 +37,8 @@ QString describe(const QWidget *widget) {
 
 // The editor inside a combo or spin box is part of that control, which carries the name.
 bool isPartOfAnotherControl(const QWidget *widget, const QWidget *root) {
-    for (const QWidget *up = widget->parentWidget(); up && up != root->parentWidget(); up = up->parentWidget())
+    for (const QWidget *up = widget->parentWidget(); up && up != root->parentWidget();
+         up = up->parentWidget())
         if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractSpinBox *>(up))
             return true;
     return false;
@@ -61,7 +62,8 @@ QStringList unnamedControls(const QWidget *root) {
     for (const QWidget *widget : visibleWidgets(root)) {
         if (!isInteractiveControl(widget) || isPartOfAnotherControl(widget, root))
             continue;
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
         const QString name = accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
         if (name.isEmpty())
             problems.append(describe(widget) + QStringLiteral(": has no accessible name"));
