@@ -2,7 +2,7 @@
 // frame, when the card shows and when it stays away, Later and the close button, the progress text,
 // the failure and the retry, the note in the interface language, the placement at every width, and
 // the card above dialogs opened later, and every state's texts in the six languages at both window
-// sizes (pictures in <build>/screens).
+// sizes, with a name for each of its controls (pictures in <build>/screens).
 #include "core/components/app_dialog.h"
 #include "core/screen_kit/dialog_host.h"
 #include "core/theme/app_theme.h"
@@ -10,6 +10,7 @@
 #include "core/update/windows_update_controller.h"
 #include "core/update/windows_update_overlay.h"
 #include "support/task_runner.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 #include "ui/image_checks.h"
 #include "update_fixture.h"
@@ -445,6 +446,7 @@ private Q_SLOTS:
             saveScreenshot(window.overlay,
                            QStringLiteral("update-card-%1 %2").arg(state, QTest::currentDataTag()));
             QVERIFY_TEXT_FITS(window.overlay);
+            QVERIFY_SCREEN_READABLE(window.overlay);
         };
         check(QStringLiteral("available"));
         QVERIFY(runTask(controller->downloadAndInstall()).succeeded());
