@@ -168,7 +168,8 @@ void TstStringCatalogue::keySets() {
         QStringLiteral("viewComments"),           QStringLiteral("sendComment"),
         QStringLiteral("copyInviteCode"),         QStringLiteral("inviteCodeCopied"),
         QStringLiteral("updateSignatureMissing"), QStringLiteral("updateSignatureInvalid"),
-        QStringLiteral("updateManifestRollback"), QStringLiteral("updateManifestStale")};
+        QStringLiteral("updateManifestRollback"), QStringLiteral("updateManifestStale"),
+        QStringLiteral("workUrlInvalid"),         QStringLiteral("updateFailedTitle")};
     QCOMPARE(english.size(), 268 + clientKeys.size());
     for (const QString &key : clientKeys)
         QVERIFY2(english.contains(key), qPrintable(key));

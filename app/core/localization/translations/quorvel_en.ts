@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>Work URL</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>The link must start with a scheme such as https:// and contain no spaces</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>Delivery notes</translation>
@@ -1050,6 +1054,10 @@
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Update available</translation>
+    </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>Update failed</translation>
     </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>

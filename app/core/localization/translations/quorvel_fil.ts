@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>URL ng gawa</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>Dapat magsimula ang link sa scheme gaya ng https:// at walang espasyo</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>Mga tala sa paghahatid</translation>
@@ -1050,6 +1054,10 @@
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>May bagong update</translation>
+    </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>Nabigo ang update</translation>
     </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>

@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>काम का URL</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>लिंक https:// जैसे प्रोटोकॉल से शुरू होना चाहिए और उसमें स्पेस नहीं होना चाहिए</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>डिलीवरी नोट्स</translation>
@@ -1050,6 +1054,10 @@
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>अपडेट उपलब्ध है</translation>
+    </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>अपडेट विफल रहा</translation>
     </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>

@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>ลิงก์ผลงาน</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>ลิงก์ต้องขึ้นต้นด้วยโปรโตคอล เช่น https:// และต้องไม่มีช่องว่าง</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>หมายเหตุการส่งมอบ</translation>
@@ -1050,6 +1054,10 @@
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>มีอัปเดตใหม่</translation>
+    </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>อัปเดตไม่สำเร็จ</translation>
     </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>

@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>Liên kết sản phẩm</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>Liên kết phải bắt đầu bằng giao thức như https:// và không chứa khoảng trắng</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>Ghi chú bàn giao</translation>
@@ -1050,6 +1054,10 @@
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>Có bản cập nhật mới</translation>
+    </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>Cập nhật không thành công</translation>
     </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>

@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>作品链接</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>链接需以 https:// 等协议开头，且不能包含空格</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>交付说明</translation>
@@ -1050,6 +1054,10 @@
     <message id="updateAvailable">
         <source>Update available</source>
         <translation>发现新版本</translation>
+    </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>更新失败</translation>
     </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>
