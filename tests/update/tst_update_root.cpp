@@ -101,8 +101,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         UpdateFixture fixture;
         const QByteArray installer = installerBytes(1000);
-        fixture.server.setHandler(
-            [&](const RecordedRequest &) { return FakeResponse::json(200, dump(manifestFor(installer))); });
+        fixture.server.setHandler(fixture.signing(
+            [&](const RecordedRequest &) { return FakeResponse::json(200, dump(manifestFor(installer))); }));
         Root r;
         r.start(std::make_unique<WindowsUpdateController>(fixture.makeService()), signedIn, size);
         const auto expected = signedIn ? LumoraAppState::Screen::shell : LumoraAppState::Screen::login;
@@ -142,7 +142,7 @@ private Q_SLOTS:
     void closingDuringADownloadLeavesNoFile() {
         UpdateFixture fixture;
         const QByteArray installer = installerBytes(4000);
-        fixture.server.setHandler([&](const RecordedRequest &request) {
+        fixture.server.setHandler(fixture.signing([&](const RecordedRequest &request) {
             if (request.path == QLatin1String("/downloads/windows-update.json"))
                 return FakeResponse::json(200, dump(manifestFor(installer)));
             FakeResponse response = FakeResponse::raw(200, QByteArray(), "application/octet-stream");
@@ -150,7 +150,7 @@ private Q_SLOTS:
                 response.chunks.append(installer.mid(at, 400));
             response.chunkDelayMs = 300;
             return response;
-        });
+        }));
         Root r;
         WindowsUpdateTimeouts timeouts = fastTimeouts();
         timeouts.installerChunk = std::chrono::milliseconds(60000);
