@@ -62,6 +62,9 @@ int main(int argc, char **argv) {
     if (argc == 2 && std::string_view(argv[1]) == consoleChildFlag) {
         return runConsoleChild();
     }
+    if (argc >= 2 && std::string_view(argv[1]) == installerChildFlag) {
+        return runInstallerChild();
+    }
     registerWindowClass();
     Checker check;
     testProcessStart(check);
@@ -69,6 +72,8 @@ int main(int argc, char **argv) {
     testWindowFrame(check);
     testWin32WindowOps(check);
     testResources(check);
+    testInstallerProcess(check);
+    testPrivateFolder(check);
     std::printf("windows layer: %d passed, %d failed\n", check.passed(), check.failed());
     return check.failed() == 0 ? 0 : 1;
 }
