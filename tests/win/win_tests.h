@@ -53,4 +53,7 @@ private:
 // Hands every pending message of this thread to its window, so shows and resizes have settled.
 void pumpMessages();
 
+// The full path of this test program.
+std::wstring ownPath();
+
 } // namespace quorvel::test
