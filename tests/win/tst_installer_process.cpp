@@ -72,7 +72,9 @@ void commandLines(Checker &check) {
         std::wstring expected;
     };
     const Row rows[] = {
-        {"program path in quotes", L"C:\\Users\\a b\\setup.exe", {L"/NORESTART"},
+        {"program path in quotes",
+         L"C:\\Users\\a b\\setup.exe",
+         {L"/NORESTART"},
          L"\"C:\\Users\\a b\\setup.exe\" /NORESTART"},
         {"program path ending in a backslash is not escaped", L"C:\\dir\\", {L"x"}, L"\"C:\\dir\\\" x"},
         {"no arguments", L"C:\\setup.exe", {}, L"\"C:\\setup.exe\""},
@@ -104,8 +106,8 @@ std::wstring readWideFile(const std::wstring &file) {
 }
 
 bool writeWideFile(const std::wstring &file, const std::wstring &content) {
-    HANDLE out = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                               nullptr);
+    HANDLE out =
+        ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (out == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -231,7 +233,8 @@ int runInstallerChild() {
         return 1;
     }
     const std::wstring report = list[2];
-    const auto handle = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::wcstoull(list[3], nullptr, 10)));
+    const auto handle =
+        reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::wcstoull(list[3], nullptr, 10)));
     ::LocalFree(list);
     bool inherited = false;
     if (::GetFileType(handle) == FILE_TYPE_PIPE) {
@@ -240,10 +243,11 @@ int runInstallerChild() {
     }
     wchar_t directory[MAX_PATH]{};
     ::GetCurrentDirectoryW(MAX_PATH, directory);
-    const std::wstring content = std::wstring(directory) + L"\n" + (inherited ? L"inherited" : L"none") + L"\n" +
-                                 ::GetCommandLineW();
+    const std::wstring content =
+        std::wstring(directory) + L"\n" + (inherited ? L"inherited" : L"none") + L"\n" + ::GetCommandLineW();
     const std::wstring partial = report + L".tmp";
-    if (!writeWideFile(partial, content) || !::MoveFileExW(partial.c_str(), report.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!writeWideFile(partial, content) ||
+        !::MoveFileExW(partial.c_str(), report.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         return 1;
     }
     return 0;

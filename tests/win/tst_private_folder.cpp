@@ -91,7 +91,8 @@ void descriptorRules(Checker &check) {
         {"the Users may add folders", L"O:{U}D:P" + own + L"(A;;0x4;;;BU)", FolderCheck::openToOthers},
         {"another user may delete entries", L"O:{U}D:P" + own + L"(A;;0x40;;;S-1-5-21-1-2-3-1001)",
          FolderCheck::openToOthers},
-        {"Everyone may change the access list", L"O:{U}D:P" + own + L"(A;;WD;;;WD)", FolderCheck::openToOthers},
+        {"Everyone may change the access list", L"O:{U}D:P" + own + L"(A;;WD;;;WD)",
+         FolderCheck::openToOthers},
         {"Everyone may take ownership", L"O:{U}D:P" + own + L"(A;;WO;;;WD)", FolderCheck::openToOthers},
         {"Everyone may delete the folder", L"O:{U}D:P" + own + L"(A;;SD;;;WD)", FolderCheck::openToOthers},
         {"the Authenticated Users get generic write on what is made inside",
@@ -144,9 +145,9 @@ bool grantEveryoneFullAccess(const std::wstring &path) {
     BOOL defaulted = FALSE;
     PACL acl = nullptr;
     ::GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted);
-    const bool set = ::SetNamedSecurityInfoW(const_cast<LPWSTR>(path.c_str()), SE_FILE_OBJECT,
-                                             DACL_SECURITY_INFORMATION, nullptr, nullptr, acl,
-                                             nullptr) == ERROR_SUCCESS;
+    const bool set =
+        ::SetNamedSecurityInfoW(const_cast<LPWSTR>(path.c_str()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                nullptr, nullptr, acl, nullptr) == ERROR_SUCCESS;
     ::LocalFree(descriptor);
     return set;
 }
@@ -160,7 +161,8 @@ void foldersOnDisk(Checker &check) {
                "a folder is there");
     check.equal(describeCheck(win::ensurePrivateFolder(fresh)), std::string("ok"), "found again");
     const std::wstring inside = fresh + L"\\quorvel-windows-x64-1.6.0.exe.partial";
-    HANDLE file = ::CreateFileW(inside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        ::CreateFileW(inside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     check.that(file != INVALID_HANDLE_VALUE, "the user can make a file inside");
     if (file != INVALID_HANDLE_VALUE) {
         ::CloseHandle(file);
@@ -170,7 +172,8 @@ void foldersOnDisk(Checker &check) {
 
     check.row("a file in its place");
     const std::wstring plainFile = scratch(L"quorvel-folder-file");
-    file = ::CreateFileW(plainFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    file = ::CreateFileW(plainFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
     if (check.that(file != INVALID_HANDLE_VALUE, "file made")) {
         ::CloseHandle(file);
         check.equal(describeCheck(win::ensurePrivateFolder(plainFile)), std::string("notAFolder"), "check");

@@ -79,10 +79,9 @@ void versionInformation(Checker &check) {
     wchar_t prefix[64];
     ::swprintf(prefix, 64, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
 
-    const std::wstring versionText = std::to_wstring(QUORVEL_EXPECTED_MAJOR) + L"." +
-                                     std::to_wstring(QUORVEL_EXPECTED_MINOR) + L"." +
-                                     std::to_wstring(QUORVEL_EXPECTED_PATCH) + L"+" +
-                                     std::to_wstring(QUORVEL_EXPECTED_BUILD);
+    const std::wstring versionText =
+        std::to_wstring(QUORVEL_EXPECTED_MAJOR) + L"." + std::to_wstring(QUORVEL_EXPECTED_MINOR) + L"." +
+        std::to_wstring(QUORVEL_EXPECTED_PATCH) + L"+" + std::to_wstring(QUORVEL_EXPECTED_BUILD);
     struct Row {
         const wchar_t *key;
         std::wstring expected;

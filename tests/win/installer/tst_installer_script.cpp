@@ -145,7 +145,8 @@ private Q_SLOTS:
         QCOMPARE(built.expand(built.setup.value(QStringLiteral("outputbasefilename"))),
                  QStringLiteral("quorvel-windows-x64-") + version);
         QCOMPARE(built.expand(built.setup.value(QStringLiteral("appversion"))), version);
-        QCOMPARE(built.expand(built.setup.value(QStringLiteral("versioninfoversion"))), version + u'.' + build);
+        QCOMPARE(built.expand(built.setup.value(QStringLiteral("versioninfoversion"))),
+                 version + u'.' + build);
     }
 
     // Per user, with its uninstaller registered, replaceable by the member's own self-update, and

@@ -60,12 +60,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
         const QString generated = buildFile(QStringLiteral("generated/"));
-        QTest::newRow("update check: version")
-            << generated + QStringLiteral("config/build_config.h")
-            << QStringLiteral("appVersion = \"([^\"]*)\";") << version;
-        QTest::newRow("update check: build number")
-            << generated + QStringLiteral("config/build_config.h") << QStringLiteral("appBuildNumber = (\\d+);")
-            << build;
+        QTest::newRow("update check: version") << generated + QStringLiteral("config/build_config.h")
+                                               << QStringLiteral("appVersion = \"([^\"]*)\";") << version;
+        QTest::newRow("update check: build number") << generated + QStringLiteral("config/build_config.h")
+                                                    << QStringLiteral("appBuildNumber = (\\d+);") << build;
         QTest::newRow("version resource: text")
             << generated + QStringLiteral("host/win/version_info.h")
             << QStringLiteral("#define QUORVEL_VERSION_TEXT \"([^\"]*)\"") << version + u'+' + build;
@@ -76,8 +74,8 @@ private Q_SLOTS:
             << buildFile(QStringLiteral("CPackConfig.cmake"))
             << QStringLiteral("^set\\(CPACK_PACKAGE_VERSION \"([^\"]*)\"\\)") << version;
         QTest::newRow("Debian changelog: latest entry")
-            << sourceFile(QStringLiteral("packaging/debian/changelog")) << QStringLiteral("\\Aquorvel \\(([^)]*)\\)")
-            << version + QStringLiteral("-1");
+            << sourceFile(QStringLiteral("packaging/debian/changelog"))
+            << QStringLiteral("\\Aquorvel \\(([^)]*)\\)") << version + QStringLiteral("-1");
         QTest::newRow("AppStream: latest release")
             << sourceFile(QStringLiteral("packaging/linux/com.lumora.quorvel.metainfo.xml"))
             << QStringLiteral("<releases>\\s*<release version=\"([^\"]*)\"") << version;
@@ -85,8 +83,8 @@ private Q_SLOTS:
             << sourceFile(QStringLiteral("README.md")) << QStringLiteral("quorvel_([0-9.]+)-1_amd64\\.deb")
             << version;
         QTest::newRow("README: installer name")
-            << sourceFile(QStringLiteral("README.md")) << QStringLiteral("quorvel-windows-x64-([0-9.]+)\\.exe")
-            << version;
+            << sourceFile(QStringLiteral("README.md"))
+            << QStringLiteral("quorvel-windows-x64-([0-9.]+)\\.exe") << version;
     }
     void everyPlaceAgrees() {
         QFETCH(QString, file);
@@ -139,7 +137,8 @@ private Q_SLOTS:
     void noSourceWritesTheVersion() {
         const QStringList parts = version.split(u'.');
         const QString quoted = QRegularExpression::escape(u'"' + version + u'"');
-        const QString withBuild = QRegularExpression::escape(version) + QStringLiteral("[+.]") + build + QStringLiteral("\\b");
+        const QString withBuild =
+            QRegularExpression::escape(version) + QStringLiteral("[+.]") + build + QStringLiteral("\\b");
         const QString resourceForm = QStringLiteral("\\b") + parts.join(QStringLiteral("\\s*,\\s*")) +
                                      QStringLiteral("\\s*,\\s*") + build + QStringLiteral("\\b");
         const QRegularExpression written(quoted + u'|' + withBuild + u'|' + resourceForm);
@@ -157,7 +156,8 @@ private Q_SLOTS:
         QVERIFY(files.contains(QStringLiteral("app/core/update/windows_update_controller.cpp")));
         QStringList offenders;
         for (const QString &file : files) {
-            if (exempt.contains(file) || file.endsWith(QLatin1String(".ico")) || file.endsWith(QLatin1String(".png")))
+            if (exempt.contains(file) || file.endsWith(QLatin1String(".ico")) ||
+                file.endsWith(QLatin1String(".png")))
                 continue;
             const QString text = readFile(root.filePath(file));
             const QRegularExpressionMatch match = written.match(text);

@@ -70,7 +70,8 @@ unsigned long startDetached(const std::wstring &program, const std::vector<std::
     // console this process may have attached to.
     if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                           DETACHED_PROCESS | CREATE_UNICODE_ENVIRONMENT, nullptr,
-                          workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &process)) {
+                          workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
+                          &process)) {
         const DWORD error = ::GetLastError();
         return error == ERROR_SUCCESS ? ERROR_GEN_FAILURE : error;
     }

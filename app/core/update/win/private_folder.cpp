@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <aclapi.h>
-#include <sddl.h>
 
 #include <array>
 #include <memory>
@@ -85,7 +84,8 @@ bool makeFolder(const std::wstring &path, PSID user, PSID system, PSID administr
         entries[i].Trustee.ptstrName = static_cast<LPWSTR>(sids[i]);
     }
     PACL acl = nullptr;
-    if (::SetEntriesInAclW(static_cast<ULONG>(entries.size()), entries.data(), nullptr, &acl) != ERROR_SUCCESS)
+    if (::SetEntriesInAclW(static_cast<ULONG>(entries.size()), entries.data(), nullptr, &acl) !=
+        ERROR_SUCCESS)
         return false;
     const std::unique_ptr<void, LocalFreer> aclOwner(acl);
     SECURITY_DESCRIPTOR descriptor;
@@ -143,7 +143,8 @@ FolderCheck checkFolderSecurity(const void *securityDescriptor, const void *user
         const auto sid = const_cast<PSID>(static_cast<const void *>(&allowed->SidStart));
         if (!::IsValidSid(sid))
             return FolderCheck::unreadable;
-        if (!::EqualSid(sid, user) && !::EqualSid(sid, system.data()) && !::EqualSid(sid, administrators.data()))
+        if (!::EqualSid(sid, user) && !::EqualSid(sid, system.data()) &&
+            !::EqualSid(sid, administrators.data()))
             return FolderCheck::openToOthers;
     }
     return FolderCheck::ok;
@@ -166,10 +167,10 @@ FolderCheck ensurePrivateFolder(const std::wstring &path) {
         return FolderCheck::unreadable;
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         return FolderCheck::reparsePoint;
-    const HANDLE opened = ::CreateFileW(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                        nullptr);
+    const HANDLE opened =
+        ::CreateFileW(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (opened == INVALID_HANDLE_VALUE)
         return FolderCheck::unreadable;
     const UniqueHandle folder(opened);
@@ -182,8 +183,9 @@ FolderCheck ensurePrivateFolder(const std::wstring &path) {
         return FolderCheck::notAFolder;
 
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (::GetSecurityInfo(folder.get(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
-                          nullptr, nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
+    if (::GetSecurityInfo(folder.get(), SE_FILE_OBJECT,
+                          OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                          nullptr, &descriptor) != ERROR_SUCCESS)
         return FolderCheck::unreadable;
     const std::unique_ptr<void, LocalFreer> descriptorOwner(descriptor);
     return checkFolderSecurity(descriptor, user.data());

@@ -9,13 +9,13 @@ namespace quorvel::win {
 
 enum class FolderCheck {
     ok,
-    cannotCreate,  // the folder is missing and cannot be made
-    unreadable,    // it cannot be opened, or its owner and access list cannot be read
-    notAFolder,    // a file has its name
-    reparsePoint,  // a symbolic link, a junction or another reparse point has its name
-    foreignOwner,  // another account owns it
-    openToOthers,  // its access list lets an account other than the user, SYSTEM and the
-                   // Administrators write to it or to what is made inside it
+    cannotCreate, // the folder is missing and cannot be made
+    unreadable,   // it cannot be opened, or its owner and access list cannot be read
+    notAFolder,   // a file has its name
+    reparsePoint, // a symbolic link, a junction or another reparse point has its name
+    foreignOwner, // another account owns it
+    openToOthers, // its access list lets an account other than the user, SYSTEM and the
+                  // Administrators write to it or to what is made inside it
 };
 
 // Makes `path` (its parent must exist) when it is missing, owned by the current user and with an
