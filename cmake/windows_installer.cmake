@@ -61,11 +61,13 @@ find_program(QUORVEL_ISCC iscc
         "$ENV{LOCALAPPDATA}/Programs/Inno Setup 6")
 if(QUORVEL_ISCC)
   set(stage "${CMAKE_BINARY_DIR}/installer/stage")
+  # The version and build number (CMakeLists.txt): the script has none of its own.
+  list(TRANSFORM QUORVEL_INSTALLER_DEFINES PREPEND "/D" OUTPUT_VARIABLE version_defines)
   add_custom_target(installer
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${stage}"
     COMMAND "${CMAKE_COMMAND}" --install "${CMAKE_BINARY_DIR}" --config $<CONFIG>
             --component ${QUORVEL_CLIENT_COMPONENT} --prefix "${stage}"
-    COMMAND "${QUORVEL_ISCC}" /Qp "/DStageDir=${stage}" "/DAppVersion=${PROJECT_VERSION}"
+    COMMAND "${QUORVEL_ISCC}" /Qp "/DStageDir=${stage}" ${version_defines}
             "/O${CMAKE_BINARY_DIR}/installer" "${CMAKE_SOURCE_DIR}/installer/quorvel.iss"
     DEPENDS quorvel quorvel_app
     COMMENT "Making installer/quorvel-windows-x64-${PROJECT_VERSION}.exe"

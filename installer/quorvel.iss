@@ -12,14 +12,16 @@
 ;
 ; Built by `cmake --build --preset windows-release --target installer`, which installs the
 ; program into a staging folder and runs
-;   iscc /DStageDir=<staging folder> /DAppVersion=<version> installer\quorvel.iss
+;   iscc /DStageDir=<staging folder> /DAppVersion=<version> /DAppBuild=<build number> installer\quorvel.iss
+; The version and the build number are those of the project (CMakeLists.txt); this script has none
+; of its own.
 
 #ifndef AppVersion
-  #define AppVersion "1.5.2"
+  #error Pass the program's version: iscc /DAppVersion=<version> quorvel.iss
 #endif
 ; The fourth part of the version resource of quorvel.exe (host\win\quorvel.rc).
 #ifndef AppBuild
-  #define AppBuild "17"
+  #error Pass the program's build number: iscc /DAppBuild=<build number> quorvel.iss
 #endif
 #ifndef StageDir
   #error Pass the folder the program was installed into: iscc /DStageDir=<folder> quorvel.iss

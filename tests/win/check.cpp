@@ -47,6 +47,14 @@ std::string describe(const std::vector<std::string> &list) {
     return out + "]";
 }
 
+std::string describe(const std::vector<std::wstring> &list) {
+    std::string out = "[";
+    for (size_t i = 0; i < list.size(); ++i) {
+        out += (i == 0 ? "" : ", ") + describe(list[i]);
+    }
+    return out + "]";
+}
+
 const char *Checker::fileName(const char *path) {
     const char *slash = std::strrchr(path, '/');
     const char *backslash = std::strrchr(path, '\\');

@@ -18,6 +18,7 @@ namespace quorvel::test {
 std::string describe(std::string_view text);
 std::string describe(std::wstring_view text);
 std::string describe(const std::vector<std::string> &list);
+std::string describe(const std::vector<std::wstring> &list);
 inline std::string describe(const char *text) {
     return text == nullptr ? "null" : describe(std::string_view(text));
 }

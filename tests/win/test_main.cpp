@@ -52,6 +52,18 @@ void pumpMessages() {
     }
 }
 
+std::wstring ownPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
 } // namespace quorvel::test
 
 int main(int argc, char **argv) {
@@ -62,6 +74,9 @@ int main(int argc, char **argv) {
     if (argc == 2 && std::string_view(argv[1]) == consoleChildFlag) {
         return runConsoleChild();
     }
+    if (argc >= 2 && std::string_view(argv[1]) == installerChildFlag) {
+        return runInstallerChild();
+    }
     registerWindowClass();
     Checker check;
     testProcessStart(check);
@@ -69,6 +84,8 @@ int main(int argc, char **argv) {
     testWindowFrame(check);
     testWin32WindowOps(check);
     testResources(check);
+    testInstallerProcess(check);
+    testPrivateFolder(check);
     std::printf("windows layer: %d passed, %d failed\n", check.passed(), check.failed());
     return check.failed() == 0 ? 0 : 1;
 }

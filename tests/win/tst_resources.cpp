@@ -7,18 +7,6 @@ namespace quorvel::test {
 
 namespace {
 
-std::wstring ownPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 void icon(Checker &check) {
     check.row("icon 101");
     check.that(::FindResourceW(nullptr, MAKEINTRESOURCEW(101), RT_GROUP_ICON) != nullptr,
@@ -67,10 +55,13 @@ void versionInformation(Checker &check) {
     check.row("fixed part");
     if (check.that(::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void **>(&fixed), &length) && fixed,
                    "fixed part present")) {
-        check.equal(fixed->dwFileVersionMS, 0x00010005u, "file version 1.5");
-        check.equal(fixed->dwFileVersionLS, 0x00020011u, "file version 2.17");
-        check.equal(fixed->dwProductVersionMS, 0x00010005u, "product version 1.5");
-        check.equal(fixed->dwProductVersionLS, 0x00020011u, "product version 2.17");
+        // The project's version and build number, given by CMake (tests/win/CMakeLists.txt).
+        const DWORD high = (DWORD(QUORVEL_EXPECTED_MAJOR) << 16) | DWORD(QUORVEL_EXPECTED_MINOR);
+        const DWORD low = (DWORD(QUORVEL_EXPECTED_PATCH) << 16) | DWORD(QUORVEL_EXPECTED_BUILD);
+        check.equal(fixed->dwFileVersionMS, high, "file version: major, minor");
+        check.equal(fixed->dwFileVersionLS, low, "file version: patch, build");
+        check.equal(fixed->dwProductVersionMS, high, "product version: major, minor");
+        check.equal(fixed->dwProductVersionLS, low, "product version: patch, build");
         check.equal(fixed->dwFileType, VFT_APP, "file type");
     }
 
@@ -88,14 +79,17 @@ void versionInformation(Checker &check) {
     wchar_t prefix[64];
     ::swprintf(prefix, 64, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
 
+    const std::wstring versionText =
+        std::to_wstring(QUORVEL_EXPECTED_MAJOR) + L"." + std::to_wstring(QUORVEL_EXPECTED_MINOR) + L"." +
+        std::to_wstring(QUORVEL_EXPECTED_PATCH) + L"+" + std::to_wstring(QUORVEL_EXPECTED_BUILD);
     struct Row {
         const wchar_t *key;
-        const wchar_t *expected;
+        std::wstring expected;
     };
     const Row rows[] = {
         {L"FileDescription", L"quorvel Task Marketplace"},
-        {L"FileVersion", L"1.5.2+17"},
-        {L"ProductVersion", L"1.5.2+17"},
+        {L"FileVersion", versionText},
+        {L"ProductVersion", versionText},
         {L"ProductName", L"quorvel"},
         {L"InternalName", L"quorvel"},
         {L"OriginalFilename", L"quorvel.exe"},
@@ -106,8 +100,7 @@ void versionInformation(Checker &check) {
         const std::wstring query = std::wstring(prefix) + row.key;
         const bool found =
             ::VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void **>(&value), &length);
-        check.equal(found && value ? std::wstring(value) : std::wstring(L"(missing)"),
-                    std::wstring(row.expected), "text");
+        check.equal(found && value ? std::wstring(value) : std::wstring(L"(missing)"), row.expected, "text");
     }
 }
 

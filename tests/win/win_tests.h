@@ -21,12 +21,19 @@ inline constexpr char consoleChildFlag[] = "--console-child";
 int runConsoleParent();
 int runConsoleChild();
 
+// Child mode for the installer start test: the child writes what it got into a report file.
+inline constexpr char installerChildFlag[] = "--installer-child";
+int runInstallerChild();
+
 // One function per tested unit of host/win; each runs its table of cases through the checker.
 void testProcessStart(Checker &check);
 void testDpapiDataProtector(Checker &check);
 void testWindowFrame(Checker &check);
 void testWin32WindowOps(Checker &check);
 void testResources(Checker &check);
+// The Windows parts of the self-update (app/core/update/win).
+void testInstallerProcess(Checker &check);
+void testPrivateFolder(Checker &check);
 
 // A top-level window of a private class whose procedure answers the frame messages the way the host
 // window does, then falls back to the default procedure. Destroyed with the object.
@@ -45,5 +52,8 @@ private:
 
 // Hands every pending message of this thread to its window, so shows and resizes have settled.
 void pumpMessages();
+
+// The full path of this test program.
+std::wstring ownPath();
 
 } // namespace quorvel::test

@@ -32,6 +32,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include "core/update/win/installer_process.h"
+#include "core/update/win/private_folder.h"
+#endif
 
 namespace quorvel {
 
@@ -284,7 +288,18 @@ QString WindowsUpdateService::_defaultTempDirectory() {
 }
 
 bool WindowsUpdateService::_defaultInstallerLauncher(const QString &program, const QStringList &arguments) {
-    return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
+    const QString folder = QFileInfo(program).absolutePath();
+#ifdef Q_OS_WIN
+    // CreateProcess itself, without handing over any handle and with no second try through the shell:
+    // an installer that asks for administrator rights is not started (the start fails).
+    std::vector<std::wstring> wideArguments;
+    for (const QString &argument : arguments)
+        wideArguments.push_back(argument.toStdWString());
+    return win::startDetached(QDir::toNativeSeparators(program).toStdWString(), wideArguments,
+                              QDir::toNativeSeparators(folder).toStdWString()) == 0;
+#else
+    return QProcess::startDetached(program, arguments, folder);
+#endif
 }
 
 // --- URL rules ---------------------------------------------------------------
@@ -501,7 +516,10 @@ QString WindowsUpdateService::_downloadFolder() const {
     if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
         fail(update_codes::downloadFailed);
 #else
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+    // The same on Windows: made owned by this user with an access list of its own, and refused when
+    // a link, a file, another account's folder or one that others may write to has its name.
+    if (!QDir().mkpath(QDir(base).absolutePath()) ||
+        win::ensurePrivateFolder(folder.toStdWString()) != win::FolderCheck::ok)
         fail(update_codes::downloadFailed);
 #endif
     return folder;

@@ -127,25 +127,26 @@ private Q_SLOTS:
     }
 
     // The self-update downloads "quorvel-windows-x64-" + version + ".exe": the installer must carry
-    // that name for the version CMake builds, and its version resource that of quorvel.exe.
+    // that name for the version CMake builds, and the version and build number of quorvel.exe's
+    // resource. Both come from the installer target's /D defines (CMakeLists.txt), never from the
+    // script itself.
     void versionAndFileName() {
-        const QRegularExpression projectVersion(QStringLiteral("project\\(quorvel VERSION ([0-9.]+)"));
-        const QString version =
-            projectVersion.match(readSource(QStringLiteral("CMakeLists.txt"))).captured(1);
-        QVERIFY(!version.isEmpty());
-        QCOMPARE(_script.expand(_script.setup.value(QStringLiteral("outputbasefilename"))),
+        for (const char *name : {"AppVersion", "AppBuild"})
+            QVERIFY2(!_script.defines.contains(QLatin1String(name)),
+                     qPrintable(QStringLiteral("the script defines its own ") + QLatin1String(name)));
+        InstallerScript built = _script;
+        for (const QString &define : QStringLiteral(QUORVEL_INSTALLER_DEFINES).split(u'|')) {
+            const qsizetype equals = define.indexOf(u'=');
+            QVERIFY2(equals > 0, qPrintable(define));
+            built.defines.insert(define.left(equals), define.mid(equals + 1));
+        }
+        const QString version = QStringLiteral(QUORVEL_EXPECTED_VERSION);
+        const QString build = QString::number(QUORVEL_EXPECTED_BUILD);
+        QCOMPARE(built.expand(built.setup.value(QStringLiteral("outputbasefilename"))),
                  QStringLiteral("quorvel-windows-x64-") + version);
-        QCOMPARE(_script.expand(_script.setup.value(QStringLiteral("appversion"))), version);
-
-        const QRegularExpression fileVersion(
-            QStringLiteral("FILEVERSION\\s+(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
-        const QRegularExpressionMatch resource =
-            fileVersion.match(readSource(QStringLiteral("host/win/quorvel.rc")));
-        QVERIFY(resource.hasMatch());
-        const QString resourceVersion = QStringList{resource.captured(1), resource.captured(2),
-                                                    resource.captured(3), resource.captured(4)}
-                                            .join(u'.');
-        QCOMPARE(_script.expand(_script.setup.value(QStringLiteral("versioninfoversion"))), resourceVersion);
+        QCOMPARE(built.expand(built.setup.value(QStringLiteral("appversion"))), version);
+        QCOMPARE(built.expand(built.setup.value(QStringLiteral("versioninfoversion"))),
+                 version + u'.' + build);
     }
 
     // Per user, with its uninstaller registered, replaceable by the member's own self-update, and
