@@ -25,6 +25,7 @@
 #include "features/platform/platform_controller.h"
 #include "models/record_samples.h"
 #include "support/task_runner.h"
+#include "support/widgets/text_fit_check.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -575,6 +576,33 @@ private Q_SLOTS:
         f.settle();
         QCOMPARE(f.dialog(), nullptr);
         QCOMPARE(f.service.server().requestCount(), 0);
+    }
+
+    // The notice of a task left as a draft, in every language at both window sizes: it fits and
+    // every character is drawn. The pictures are kept under screens/ in the build folder.
+    void draftNotice_data() { addLanguageSizeRows(); }
+    void draftNotice() {
+        QFETCH(QLocale, locale);
+        QFETCH(QSize, size);
+        MarketFixture f(size, locale.name(), false, MarketFixture::Frame::shell);
+        f.service.answer("POST", "/api/v1/tasks",
+                         FakeResponse::ok(MarketFixture::task(150, {{"status", "DRAFT"}})));
+        f.service.answer("POST", "/api/v1/tasks/150/submit",
+                         FakeResponse::failure(400, 40010, "预算超出限制"));
+        QTest::mouseClick(f.page->newTaskButton(), Qt::LeftButton);
+        auto *dialog = openDialog<CreateTaskDialog>(f);
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->titleField(), QStringLiteral("t"));
+        QTest::keyClicks(dialog->descriptionField(), QStringLiteral("d"));
+        QTest::mouseClick(dialog->publishButton(), Qt::LeftButton);
+        const QString expected =
+            QStringLiteral("预算超出限制\n") + AppStrings::of().t(QStringLiteral("taskKeptAsDraft"));
+        QTRY_COMPARE(f.noticeText(), expected);
+        QVERIFY(!expected.endsWith(QStringLiteral("taskKeptAsDraft")));
+        QTRY_VERIFY(!f.controller->busyAction());
+        showAt(f.window.get(), size);
+        saveScreenshot(f.window.get(), QStringLiteral("marketplace draft notice ") + QTest::currentDataTag());
+        QVERIFY_TEXT_FITS(f.window.get());
     }
 
     // The new-task dialog is not closed by tapping outside.
