@@ -40,6 +40,11 @@ QStringList sorted(QStringList list) {
     return list;
 }
 
+// A first page holding one sample record with some keys replaced.
+FakeResponse pageOf(const char *sample, const nlohmann::ordered_json &changes) {
+    return FakeResponse::ok(FakeService::page({FakeService::record(sample, changes)}));
+}
+
 FakeResponse late(FakeResponse response, int ms) {
     response.headDelayMs = ms;
     return response;
@@ -816,10 +821,7 @@ private Q_SLOTS:
     // put the lists of before the action back.
     void refreshSentBeforeAnActionDoesNotUndoIt() {
         QVERIFY(signIn());
-        const auto pool = [](int id) {
-            return FakeResponse::ok(
-                FakeService::page({FakeService::record(samples::taskItem, {{"id", id}})}));
-        };
+        const auto pool = [](int id) { return pageOf(samples::taskItem, {{"id", id}}); };
         _service->answer("GET", "/api/v1/tasks/pool/cursor", late(pool(301), 300));
         _service->answer(
             "GET", "/api/v1/funds/accounts/me",
@@ -874,10 +876,7 @@ private Q_SLOTS:
     // goes once more when it ends, so the section shows the data of after the action.
     void actionDuringASectionLoadLoadsItAgain() {
         QVERIFY(signIn());
-        const auto posts = [](int likes) {
-            return FakeResponse::ok(
-                FakeService::page({FakeService::record(samples::communityPost, {{"likeCount", likes}})}));
-        };
+        const auto posts = [](int likes) { return pageOf(samples::communityPost, {{"likeCount", likes}}); };
         _service->answer("GET", "/api/v1/social/posts", late(posts(5), 200));
         auto load = _controller->loadCommunity();
         QVERIFY(_service->server().waitForRequests(4, 2000));
@@ -914,10 +913,7 @@ private Q_SLOTS:
     // ends, and the list of the filter left is never shown.
     void filterChosenWhileLoadingIsLoadedNext() {
         QVERIFY(signIn());
-        const auto items = [](int id) {
-            return FakeResponse::ok(
-                FakeService::page({FakeService::record(samples::notificationItem, {{"id", id}})}));
-        };
+        const auto items = [](int id) { return pageOf(samples::notificationItem, {{"id", id}}); };
         _service->answer("GET", "/api/v1/notifications", late(items(55), 200));
         auto all = _controller->loadNotifications(false);
         QVERIFY(_service->server().waitForRequests(2, 2000));
