@@ -877,7 +877,7 @@ private Q_SLOTS:
     void actionDuringASectionLoadLoadsItAgain() {
         QVERIFY(signIn());
         const auto posts = [](int likes) { return pageOf(samples::communityPost, {{"likeCount", likes}}); };
-        _service->answer("GET", "/api/v1/social/posts", late(posts(5), 200));
+        _service->answer("GET", "/api/v1/social/posts", late(posts(5), 600));
         auto load = _controller->loadCommunity();
         QVERIFY(_service->server().waitForRequests(4, 2000));
         _service->answer("GET", "/api/v1/social/posts", posts(6));
