@@ -3,7 +3,8 @@
 // its test controls and sends the installer slowly. The card appears over the login screen shortly
 // after the window opens; "Update now" downloads the installer with visible progress and verifies
 // it; the devserver's installer is not a program, so starting it fails and the card then offers a
-// retry. Screenshots of the card (available, downloading, failed) in Chinese and English.
+// retry. Screenshots of the card (available, downloading, failed) in Chinese and English. Closing
+// the window during a download ends the program cleanly and leaves no file behind.
 //
 // Where the card's controls are, and where its progress bar lies, comes from a replica of the card
 // built in this process at the window's size and language over the same devserver.
@@ -219,6 +220,42 @@ private Q_SLOTS:
 
         _window.quorvel().terminate();
         QVERIFY(_window.quorvel().waitForFinished(10000));
+    }
+
+    // The card stands below the title bar, so the window can be closed while the installer
+    // downloads: the program ends with code 0, the download stops, and nothing is left in the
+    // download folder, neither a partial file nor an installer.
+    void closeDuringTheDownload() {
+        const QLocale locale(QStringLiteral("en"));
+        const CardLayout card = replicaLayout(locale, {1440, 900});
+        QVERIFY2(!card.box.isEmpty(), "the replica shows no card");
+        QDir downloads(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                       QStringLiteral("/quorvel-update"));
+        downloads.removeRecursively();
+
+        QVERIFY2(_window.setStoredLocale(QStringLiteral("en")), qPrintable(_window.lastError()));
+        QVERIFY2(_window.startQuorvel(), qPrintable(_window.lastError()));
+        QVERIFY2(_window.waitToSee(Seen::login, 15000), qPrintable(_window.lastError()));
+        QVERIFY2(_window.waitForPicture(
+                     [&](const QImage &image) { return near(image.pixel(card.buttonFill), accent); }, 15000,
+                     QStringLiteral("update card")),
+                 qPrintable(_window.lastError()));
+        _window.click(card.updateNow);
+        QVERIFY2(_window.waitForPicture(
+                     [&](const QImage &image) {
+                         const double fill = progressFill(image, card.progressBand);
+                         return fill > 0.0 && fill < 0.6;
+                     },
+                     15000, QStringLiteral("download progress")),
+                 qPrintable(_window.lastError()));
+        downloads.refresh();
+        QVERIFY(!downloads.entryList({QStringLiteral("*.partial")}, QDir::Files).isEmpty());
+        _window.grab(QStringLiteral("update-downloading-close"));
+
+        QVERIFY2(_window.closeAndExpectExitZero(_window.loginPoint(QStringLiteral("window-close"), locale)),
+                 qPrintable(_window.lastError()));
+        downloads.refresh();
+        QCOMPARE(downloads.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
 };
 

@@ -19,6 +19,7 @@
 #include "core/components/selectable_text.h"
 #include "core/components/stat_tiles.h"
 #include "core/components/tabular_figures.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/components/toggle_switch.h"
 #include "core/screen_kit/action_state.h"
@@ -26,6 +27,7 @@
 #include "core/screen_kit/screen_notices.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "support/widgets/screen_reader_check.h"
 
 #include "../ui/image_checks.h"
 
@@ -406,6 +408,47 @@ private Q_SLOTS:
         QCOMPARE(painted.size(), lines);
         for (const PaintedText &line : painted)
             QVERIFY(line.elidesText && label.rect().contains(line.box));
+    }
+
+    void hostileTextShownAsWritten_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("Lan's studio & co");
+        QTest::newRow("bold") << QStringLiteral("<b>Lan</b> studio");
+        QTest::newRow("image from a file") << QStringLiteral("<img src=\"file:///etc/hosts\">notes");
+        QTest::newRow("link and entity")
+            << QStringLiteral("<a href=\"https://pay.example\">pay here</a> &amp; more");
+        QTest::newRow("markup and a line break") << QStringLiteral("<i>holder</i>\nsecond line");
+    }
+
+    // Texts from the service and from other members (notes, holder names, currency codes) in the
+    // kit's labels and in the clamped label's tooltip read as written, never as markup.
+    void hostileTextShownAsWritten() {
+        QFETCH(QString, text);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *clamped = new ClampedLabel(2);
+        clamped->setTextStyle(TextRole::bodyMedium);
+        clamped->setText(text);
+        auto *styled = new TextLabel(TextRole::bodyMedium);
+        styled->setText(text);
+        auto *given = new TextLabel(text);
+        QLabel *tinted = tintedLabel(nullptr, 14, 400, Qt::black);
+        tinted->setText(text);
+        auto *amount = new AmountField(text); // the currency code as the service sent it
+        for (QWidget *widget :
+             {static_cast<QWidget *>(clamped), static_cast<QWidget *>(styled), static_cast<QWidget *>(given),
+              static_cast<QWidget *>(tinted), static_cast<QWidget *>(amount)})
+            column->addWidget(widget);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(test::shownToolTip(clamped), text);
+        QCOMPARE(clamped->accessibleName(), text);
+        QCOMPARE(clamped->text(), text);
+        const QStringList problems = test::markupLabels(&window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(styled->text(), text);
     }
 
     // A notice shows only while its screen is mounted: hidden or destroyed screens drop it.

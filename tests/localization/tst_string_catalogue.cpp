@@ -167,6 +167,9 @@ void TstStringCatalogue::keySets() {
         QStringLiteral("addTestFunds"),           QStringLiteral("likePost"),
         QStringLiteral("viewComments"),           QStringLiteral("sendComment"),
         QStringLiteral("copyInviteCode"),         QStringLiteral("inviteCodeCopied"),
+        QStringLiteral("updateSignatureMissing"), QStringLiteral("updateSignatureInvalid"),
+        QStringLiteral("updateManifestRollback"), QStringLiteral("updateManifestStale"),
+        QStringLiteral("workUrlInvalid"),         QStringLiteral("updateFailedTitle"),
         QStringLiteral("taskKeptAsDraft")};
     QCOMPARE(english.size(), 268 + clientKeys.size());
     for (const QString &key : clientKeys)

@@ -24,6 +24,7 @@
 #include "features/marketplace/wallet_card.h"
 #include "features/platform/platform_controller.h"
 #include "support/task_runner.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QAction>
@@ -400,6 +401,7 @@ private Q_SLOTS:
         showAt(f.window.get(), size);
         saveScreenshot(f.window.get(), QStringLiteral("marketplace ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
+        QVERIFY_SCREEN_READABLE(f.window.get());
 
         f.service.answer(
             "GET", "/api/v1/tasks/101/claim-requirement",
@@ -413,6 +415,7 @@ private Q_SLOTS:
             f.settle();
             saveScreenshot(f.window.get(), name + QLatin1Char(' ') + tag);
             QVERIFY_TEXT_FITS(f.window.get());
+            QVERIFY_SCREEN_READABLE(f.window.get());
             f.dialog()->reject();
             f.settle();
         };

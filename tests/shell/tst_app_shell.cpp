@@ -18,6 +18,7 @@
 #include "features/shell/section_page.h"
 #include "features/shell/title_bar_parts.h"
 #include "shell_fixture.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QLabel>
@@ -304,7 +305,7 @@ private Q_SLOTS:
     }
 
     // Every control of the shell a person can reach, in each section and both layouts, has an
-    // accessible name.
+    // accessible name (fields, and the icons the toolkit draws as buttons inside them, included).
     void controlsHaveAccessibleNames_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("sidebar") << 1440;
@@ -316,16 +317,13 @@ private Q_SLOTS:
         for (int section = 0; section < 7; ++section) {
             s.shell->selectSection(section);
             s.settle();
-            int checked = 0;
-            for (QAbstractButton *control : s.shell->findChildren<QAbstractButton *>()) {
-                if (!control->isVisible() || control->inherits("QToolButton"))
-                    continue;
-                ++checked;
-                QVERIFY2(
-                    !control->accessibleName().isEmpty(),
-                    qPrintable(QStringLiteral("%1 in section %2").arg(control->objectName()).arg(section)));
-            }
-            QVERIFY(checked >= 10);
+            int buttons = 0;
+            for (QAbstractButton *control : s.shell->findChildren<QAbstractButton *>())
+                buttons += control->isVisible() ? 1 : 0;
+            QVERIFY(buttons >= 10);
+            const QStringList problems = unnamedControls(s.shell.get()) + markupLabels(s.shell.get());
+            QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("section %1:\n").arg(section) +
+                                                    problems.join(QLatin1Char('\n'))));
         }
     }
 
@@ -354,7 +352,8 @@ private Q_SLOTS:
                     s.shell.get(),
                     QStringLiteral("shell-%1 %2").arg(section).arg(QLatin1String(QTest::currentDataTag())));
             }
-            const QStringList problems = textFitProblems(s.shell.get());
+            const QStringList problems =
+                textFitProblems(s.shell.get()) + unnamedControls(s.shell.get()) + markupLabels(s.shell.get());
             QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("section %1:\n").arg(section) +
                                                     problems.join(QLatin1Char('\n'))));
         }

@@ -7,11 +7,14 @@
 #include "features/auth/login_page.h"
 #include "features/platform/platform_controller.h"
 #include "shell_fixture.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace quorvel;
@@ -263,20 +266,23 @@ private Q_SLOTS:
         QCOMPARE(s.email()->text(), QStringLiteral("bad"));
     }
 
-    // Every control a person can reach has an accessible name.
+    // Every control a person can reach has an accessible name in the interface language, the
+    // icons the toolkit draws as buttons inside the two fields too (in every language, see below).
     void controlsHaveAccessibleNames() {
         Screen s;
-        const QList<QWidget *> controls = s.page->findChildren<QWidget *>();
-        int checked = 0;
-        for (QWidget *control : controls) {
-            // Buttons and fields; the decorative icons inside the fields take no input.
-            const bool button = qobject_cast<QAbstractButton *>(control) && !control->inherits("QToolButton");
-            if (!button && !qobject_cast<QLineEdit *>(control))
-                continue;
-            ++checked;
-            QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
-        }
-        QVERIFY(checked >= 8); // language menu, three window buttons, two fields, send, sign in
+        QVERIFY(QTest::qWaitForWindowExposed(s.page.get()));
+        QVERIFY_SCREEN_READABLE(s.page.get());
+        const auto iconName = [](QLineEdit *field) {
+            const QList<QToolButton *> icons = field->findChildren<QToolButton *>();
+            return icons.size() == 1
+                       ? QAccessible::queryAccessibleInterface(icons[0])->text(QAccessible::Name)
+                       : QString();
+        };
+        QCOMPARE(iconName(s.email()), QStringLiteral("邮箱地址"));
+        QCOMPARE(iconName(s.code()), QStringLiteral("验证码"));
+        s.scope.setLocale(QLocale(QStringLiteral("en")));
+        QTRY_COMPARE(iconName(s.email()), QStringLiteral("Email address"));
+        QVERIFY_SCREEN_READABLE(s.page.get());
     }
 
     // In every language and at both window sizes every text fits, nothing overlaps and every
@@ -292,6 +298,7 @@ private Q_SLOTS:
         showAt(s.page.get(), size);
         saveScreenshot(s.page.get(), QStringLiteral("login ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY_TEXT_FITS(s.page.get());
+        QVERIFY_SCREEN_READABLE(s.page.get());
         const auto box = [&s](const QString &name) { return s.page->findChild<QLabel *>(name)->geometry(); };
         const int rowGap = box(QStringLiteral("login-showcase-feature-2")).top() -
                            box(QStringLiteral("login-showcase-feature-1")).bottom();
@@ -315,6 +322,7 @@ private Q_SLOTS:
         saveScreenshot(s.page.get(),
                        QStringLiteral("login-messages ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY_TEXT_FITS(s.page.get());
+        QVERIFY_SCREEN_READABLE(s.page.get());
     }
 
     // Title-bar buttons reach the window channel; a host without the channel changes nothing.

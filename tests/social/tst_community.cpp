@@ -27,6 +27,7 @@
 #include "features/platform/platform_controller.h"
 #include "models/record_samples.h"
 #include "social_fixture.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QClipboard>
@@ -632,6 +633,11 @@ private Q_SLOTS:
         QCOMPARE(card->likeButton()->label(), QStringLiteral("-9223372036854775808"));
         QCOMPARE(page->summary()->inviteCodeValue()->textFormat(), Qt::PlainText);
         QCOMPARE(page->summary()->inviteCodeValue()->text(), QStringLiteral("<b>QV-8F3K</b>"));
+        // Hovering shows the texts as written too, never their markup's rendering.
+        QCOMPARE(shownToolTip(card->categoryBadge()), card->categoryBadge()->text());
+        QVERIFY(card->categoryBadge()->text().startsWith(QStringLiteral("<img src=x")));
+        QCOMPARE(shownToolTip(card->titleLabel()), huge.left(600) + QChar(0x2026));
+        QVERIFY_SCREEN_READABLE(f.window.get());
 
         f.service.answer("GET", "/api/v1/social/posts/12/comments",
                          FakeResponse::ok(commentPage({SocialFixture::comment(43, huge)})));
@@ -641,6 +647,8 @@ private Q_SLOTS:
         QCOMPARE(dialog->titleLabel()->textFormat(), Qt::PlainText);
         QVERIFY(dialog->title().size() <= CommentsDialog::titleMaxLength);
         QVERIFY(dialog->title().startsWith(QStringLiteral("<img src=x")));
+        const QString titleTip = shownToolTip(dialog->titleLabel());
+        QVERIFY2(titleTip.startsWith(QStringLiteral("<img src=x onerror")), qPrintable(titleTip.left(80)));
         QCOMPARE(commentTexts(dialog), QStringList{huge});
         QVERIFY(dialog->commentTexts().first()->lineCount() > 1000);
         QVERIFY(dialog->height() <= f.window->height());

@@ -16,6 +16,7 @@
 #include "features/shell/app_shell.h"
 #include "features/shell/desktop_sidebar.h"
 #include "social_fixture.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QAbstractButton>
@@ -309,7 +310,12 @@ private Q_SLOTS:
         QCOMPARE(row->typeBadge()->text(), QStringLiteral("<b>NEW_KIND</b>"));
         QVERIFY(row->businessBadge()->text().size() <= NotificationRow::badgeTextLength);
         QVERIFY(page->row(56)->typeBadge()->width() <= page->row(56)->width());
+        // Hovering shows the texts as written too, never their markup's rendering.
+        QCOMPARE(shownToolTip(row->typeBadge()), QStringLiteral("<b>NEW_KIND</b>"));
+        QCOMPARE(shownToolTip(row->businessBadge()), row->businessBadge()->text());
+        QCOMPARE(shownToolTip(row->titleLabel()), huge.left(600) + QChar(0x2026));
         QVERIFY_TEXT_FITS(f.window.get());
+        QVERIFY_SCREEN_READABLE(f.window.get());
     }
 
     void textFits_data() { addLanguageSizeRows(); }

@@ -20,6 +20,7 @@
 #include "models/record_samples.h"
 #include "social_fixture.h"
 #include "support/task_runner.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QLabel>
@@ -411,6 +412,10 @@ private Q_SLOTS:
         QVERIFY(card->nameLabel()->isCut());
         QVERIFY(card->height() < 500);
         QVERIFY(card->categoryBadge()->width() <= SkillCard::badgeMaxWidth);
+        // Hovering shows the texts as written too, never their markup's rendering.
+        QCOMPARE(shownToolTip(card->categoryBadge()), card->categoryBadge()->text());
+        QVERIFY(card->categoryBadge()->text().startsWith(QStringLiteral("<b>bold</b>")));
+        QCOMPARE(shownToolTip(card->nameLabel()), huge.left(600) + QChar(0x2026));
         QCOMPARE(page->categoryChips()->chips().size(), 2);
         QVERIFY(page->categoryChips()->chips().last()->width() <= page->categoryChips()->width());
         QVERIFY_TEXT_FITS(f.window.get());

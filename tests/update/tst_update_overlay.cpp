@@ -2,7 +2,7 @@
 // frame, when the card shows and when it stays away, Later and the close button, the progress text,
 // the failure and the retry, the note in the interface language, the placement at every width, and
 // the card above dialogs opened later, and every state's texts in the six languages at both window
-// sizes (pictures in <build>/screens).
+// sizes, with a name for each of its controls (pictures in <build>/screens).
 #include "core/components/app_dialog.h"
 #include "core/screen_kit/dialog_host.h"
 #include "core/theme/app_theme.h"
@@ -10,6 +10,7 @@
 #include "core/update/windows_update_controller.h"
 #include "core/update/windows_update_overlay.h"
 #include "support/task_runner.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 #include "ui/image_checks.h"
 #include "update_fixture.h"
@@ -34,7 +35,8 @@ constexpr qint64 installerSize = 1000;
 // be held at a given length for a while.
 struct UpdateHost {
     explicit UpdateHost(UpdateFixture &fixture) : installer(installerBytes(installerSize)) {
-        fixture.server.setHandler([this](const RecordedRequest &request) { return answer(request); });
+        fixture.server.setHandler(
+            fixture.signing([this](const RecordedRequest &request) { return answer(request); }));
     }
 
     FakeResponse answer(const RecordedRequest &request) {
@@ -149,7 +151,8 @@ private Q_SLOTS:
         window.overlay->hide();
         window.overlay->show();
         QTest::qWait(100);
-        QCOMPARE(fixture.server.requestCount(), 1); // a running application checks once
+        QCOMPARE(fixture.server.requestCount(),
+                 2); // a running application checks once: manifest and signature
     }
 
     void overlayGoneBeforeItsCheck() {
@@ -271,6 +274,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(window.overlay->cardShown());
         QVERIFY(window.shows("update-card-failure"));
+        QCOMPARE(window.text("update-card-title"), QStringLiteral("更新失败"));
         QCOMPARE(window.text("update-card-failure"), QStringLiteral("更新未完成，请检查网络后重试。"));
         QVERIFY(
             containsColor(window.find<QLabel>("update-card-failure")->grab().toImage(), QColor(0xE5484D)));
@@ -284,6 +288,7 @@ private Q_SLOTS:
         click(window.find<QPushButton>("update-card-action"));
         QTRY_COMPARE(window.text("update-card-progress-text"), QStringLiteral("正在安全下载 0%"));
         QVERIFY(!window.shows("update-card-failure"));
+        QCOMPARE(window.text("update-card-title"), QStringLiteral("发现新版本"));
         QTRY_COMPARE(window.text("update-card-progress-text"), QStringLiteral("正在安全下载 10%"));
         QTRY_COMPARE(controller->status(), Status::installing);
     }
@@ -323,12 +328,13 @@ private Q_SLOTS:
     void placement_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QRect>("expected"); // height ignored
-        QTest::newRow("500") << 500 << QRect(16, 16, 468, 0);
-        QTest::newRow("539") << 539 << QRect(16, 16, 507, 0);
-        QTest::newRow("540") << 540 << QRect(104, 16, 420, 0);
-        QTest::newRow("980") << 980 << QRect(544, 16, 420, 0);
-        QTest::newRow("1200") << 1200 << QRect(764, 16, 420, 0);
-        QTest::newRow("1440") << 1440 << QRect(1004, 16, 420, 0);
+        // Below the title bar (52 high), 16 from its lower edge and 16 from the right.
+        QTest::newRow("500") << 500 << QRect(16, 68, 468, 0);
+        QTest::newRow("539") << 539 << QRect(16, 68, 507, 0);
+        QTest::newRow("540") << 540 << QRect(104, 68, 420, 0);
+        QTest::newRow("980") << 980 << QRect(544, 68, 420, 0);
+        QTest::newRow("1200") << 1200 << QRect(764, 68, 420, 0);
+        QTest::newRow("1440") << 1440 << QRect(1004, 68, 420, 0);
     }
 
     void placement() {
@@ -442,6 +448,7 @@ private Q_SLOTS:
             saveScreenshot(window.overlay,
                            QStringLiteral("update-card-%1 %2").arg(state, QTest::currentDataTag()));
             QVERIFY_TEXT_FITS(window.overlay);
+            QVERIFY_SCREEN_READABLE(window.overlay);
         };
         check(QStringLiteral("available"));
         QVERIFY(runTask(controller->downloadAndInstall()).succeeded());

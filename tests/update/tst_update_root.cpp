@@ -6,11 +6,16 @@
 #include "core/update/update_card.h"
 #include "core/update/windows_update_controller.h"
 #include "core/update/windows_update_overlay.h"
+#include "features/auth/login_page.h"
 #include "features/platform/platform_controller.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/title_bar_parts.h"
 #include "shell_fixture.h"
 #include "support/task_runner.h"
 #include "update_fixture.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -25,6 +30,7 @@ private:
     struct Root {
         QTemporaryDir folder;
         FakeHost host;
+        FakeService service;
         std::unique_ptr<LumoraAppState> root;
 
         ~Root() {
@@ -32,14 +38,20 @@ private:
             finishEndedRequests();
         }
 
-        void start(std::unique_ptr<WindowsUpdateController> updates) {
+        // Signed out (the login screen, no service) or signed in (the shell over the fake service).
+        void start(std::unique_ptr<WindowsUpdateController> updates, bool signedIn = false,
+                   QSize size = {1440, 900}) {
             LumoraApp app;
             app.initialLocale = QLocale(QStringLiteral("zh_CN"));
-            const QString nowhere = QStringLiteral("http://127.0.0.1:%1").arg(FakeHttpServer::unusedPort());
+            if (signedIn)
+                host.storedSession = FakeService::sessionJson().toStdString();
+            const QString base =
+                signedIn ? service.server.baseUrl()
+                         : QStringLiteral("http://127.0.0.1:%1").arg(FakeHttpServer::unusedPort());
             root = std::make_unique<LumoraAppState>(std::move(app), &host.messenger,
-                                                    makeController(nowhere, host, folder), nullptr,
+                                                    makeController(base, host, folder), nullptr,
                                                     std::move(updates));
-            root->resize(1440, 900);
+            root->resize(size);
             root->show();
         }
     };
@@ -50,8 +62,8 @@ private Q_SLOTS:
     void cardFloatsAboveTheScreens() {
         UpdateFixture fixture;
         const QByteArray installer = installerBytes(1000);
-        fixture.server.setHandler(
-            [&](const RecordedRequest &) { return FakeResponse::json(200, dump(manifestFor(installer))); });
+        fixture.server.setHandler(fixture.signing(
+            [&](const RecordedRequest &) { return FakeResponse::json(200, dump(manifestFor(installer))); }));
         Root r;
         r.start(std::make_unique<WindowsUpdateController>(fixture.makeService()));
         WindowsUpdateOverlay *overlay = r.root->updateOverlay();
@@ -62,7 +74,7 @@ private Q_SLOTS:
 
         // The check after the first frame finds the release; the card stands above the login screen.
         QTRY_VERIFY(overlay->cardShown());
-        QCOMPARE(fixture.server.requestCount(), 1);
+        QCOMPARE(fixture.server.requestCount(), 2); // the manifest and its signature
         auto *later = overlay->card()->findChild<QPushButton *>(QStringLiteral("update-card-later"));
         QCOMPARE(r.root->childAt(later->mapTo(r.root.get(), later->rect().center())), later);
         auto *title = overlay->card()->findChild<QLabel *>(QStringLiteral("update-card-title"));
@@ -71,6 +83,94 @@ private Q_SLOTS:
         // A language picked anywhere reaches the card.
         r.root->_changeLocale(QLocale(QStringLiteral("fil")));
         QTRY_COMPARE(title->text(), QStringLiteral("May bagong update"));
+    }
+
+    // The card stands below the screen's title bar, 16 below its lower edge, at both window sizes:
+    // every window button and the language menu stays visible and takes its clicks.
+    void cardKeepsClearOfTheTitleBar_data() {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1440, 900), QSize(980, 700)}) {
+            const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(QStringLiteral("login ") + tag)) << false << size;
+            QTest::newRow(qPrintable(QStringLiteral("shell ") + tag)) << true << size;
+        }
+    }
+    void cardKeepsClearOfTheTitleBar() {
+        QFETCH(bool, signedIn);
+        QFETCH(QSize, size);
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(1000);
+        fixture.server.setHandler(
+            [&](const RecordedRequest &) { return FakeResponse::json(200, dump(manifestFor(installer))); });
+        Root r;
+        r.start(std::make_unique<WindowsUpdateController>(fixture.makeService()), signedIn, size);
+        const auto expected = signedIn ? LumoraAppState::Screen::shell : LumoraAppState::Screen::login;
+        QTRY_COMPARE(r.root->screen(), expected);
+        WindowsUpdateOverlay *overlay = r.root->updateOverlay();
+        QTRY_VERIFY(overlay->cardShown());
+        QTest::qWait(20);
+
+        QWidget *titleBar = r.root->currentScreen()->findChild<TitleBarFrame *>();
+        QVERIFY(titleBar && titleBar->isVisible());
+        const QRect bar(titleBar->mapTo(r.root.get(), QPoint()), titleBar->size());
+        const UpdateCard *card = overlay->card();
+        const QRect box = card->geometry().marginsRemoved(card->shadowMargins());
+        QCOMPARE(bar.top(), 0);
+        QCOMPARE(box.top(), bar.bottom() + 1 + 16);
+        QCOMPARE(box.right(), size.width() - 16 - 1);
+        // Not even the card's shadow takes a click meant for the title bar.
+        for (int x = std::max(0, card->geometry().left()); x < size.width(); x += 2) {
+            QWidget *hit = r.root->childAt(QPoint(x, bar.bottom()));
+            QVERIFY2(hit && hit != card && !card->isAncestorOf(hit), qPrintable(QString::number(x)));
+        }
+
+        const QList<QAbstractButton *> controls = titleBar->findChildren<QAbstractButton *>();
+        QVERIFY(controls.size() >= 4); // the language menu and the three window buttons
+        for (QAbstractButton *control : controls) {
+            if (!control->isVisible())
+                continue;
+            const QPoint centre = control->mapTo(r.root.get(), control->rect().center());
+            QWidget *hit = r.root->childAt(centre);
+            QVERIFY2(hit && (hit == control || control->isAncestorOf(hit)),
+                     qPrintable(control->objectName() + QStringLiteral(" is covered")));
+        }
+    }
+
+    // Closing the window while the installer downloads ends the root as the host does: the transfer
+    // stops and no partial file stays behind, nor an installer.
+    void closingDuringADownloadLeavesNoFile() {
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(4000);
+        fixture.server.setHandler([&](const RecordedRequest &request) {
+            if (request.path == QLatin1String("/downloads/windows-update.json"))
+                return FakeResponse::json(200, dump(manifestFor(installer)));
+            FakeResponse response = FakeResponse::raw(200, QByteArray(), "application/octet-stream");
+            for (qsizetype at = 0; at < installer.size(); at += 400)
+                response.chunks.append(installer.mid(at, 400));
+            response.chunkDelayMs = 300;
+            return response;
+        });
+        Root r;
+        WindowsUpdateTimeouts timeouts = fastTimeouts();
+        timeouts.installerChunk = std::chrono::milliseconds(60000);
+        r.start(std::make_unique<WindowsUpdateController>(fixture.makeService(manifestUrl(), timeouts)));
+        WindowsUpdateOverlay *overlay = r.root->updateOverlay();
+        QTRY_VERIFY(overlay->cardShown());
+        auto *action = overlay->card()->findChild<QPushButton *>(QStringLiteral("update-card-action"));
+        QTest::mouseClick(action, Qt::LeftButton);
+        QTRY_VERIFY(r.root->windowsUpdateController()->progress() > 0.0);
+        QCOMPARE(fixture.partialFiles().size(), 1);
+
+        // The window closes: its content goes, then the host delivers what is still posted.
+        r.root.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(fixture.partialFiles(), QStringList());
+        QTest::qWait(700);
+        QCOMPARE(fixture.partialFiles(), QStringList());
+        QCOMPARE(QDir(fixture.downloadFolder()).entryList(QDir::Files), QStringList());
+        QVERIFY(fixture.launchedPrograms.isEmpty());
     }
 
     void selfUpdateFollowsTheBuildSetting() {

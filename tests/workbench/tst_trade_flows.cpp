@@ -21,9 +21,12 @@
 #include "features/workbench/receipt_second_confirmation.h"
 #include "features/workbench/trade_card.h"
 #include "features/workbench/workbench_page.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,24 +134,26 @@ private Q_SLOTS:
 
     void deliveryChecks_data() {
         QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("notes");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("sentNotes");
-        QTest::newRow("bare word refused") << "finalcut"
-                                           << "" << false << "";
-        QTest::newRow("empty refused") << ""
-                                       << "" << false << "";
-        QTest::newRow("surrounding space refused") << " https://a.example/x"
-                                                   << "" << false << "";
-        QTest::newRow("any scheme accepted") << "tel:123"
-                                             << "" << true << "";
-        QTest::newRow("notes trimmed") << "https://a.example/v.mp4"
-                                       << "  第二版\n  " << true << "第二版";
+        QTest::newRow("bare word refused") << "finalcut" << false << "" << false << "";
+        QTest::newRow("empty refused") << "" << false << "" << false << "";
+        QTest::newRow("space inside refused")
+            << "https://a.example/final cut.mp4" << false << "" << false << "";
+        QTest::newRow("blank paste refused") << " \n" << true << "" << false << "";
+        QTest::newRow("surrounding spaces trimmed") << " https://a.example/x " << false << "" << true << "";
+        QTest::newRow("pasted with a line break") << "https://a.example/x\n" << true << "" << true << "";
+        QTest::newRow("any scheme accepted") << "tel:123" << false << "" << true << "";
+        QTest::newRow("notes trimmed")
+            << "https://a.example/v.mp4" << false << "  第二版\n  " << true << "第二版";
     }
-    // The address is checked when submitting; a refused one keeps the dialog with the field's
-    // message and sends nothing.
+    // The address is checked, trimmed as it is sent, when submitting; a refused one keeps the
+    // dialog with a message that says what is wrong and sends nothing.
     void deliveryChecks() {
         QFETCH(QString, address);
+        QFETCH(bool, pasted);
         QFETCH(QString, notes);
         QFETCH(bool, sent);
         QFETCH(QString, sentNotes);
@@ -159,13 +164,20 @@ private Q_SLOTS:
         auto *dialog = qobject_cast<DeliveryDialog *>(f.dialog());
         QVERIFY(dialog);
         dialog->workUrlField()->clear();
-        QTest::keyClicks(dialog->workUrlField(), address);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(address);
+            QTest::keyClick(dialog->workUrlField(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(dialog->workUrlField()->text(), address); // the field keeps what was pasted
+        } else {
+            QTest::keyClicks(dialog->workUrlField(), address);
+        }
         dialog->notesField()->setPlainText(notes);
         QTest::keyClick(dialog->workUrlField(), Qt::Key_Return);
         f.settle();
         if (!sent) {
             QCOMPARE(f.dialog(), dialog);
-            QCOMPARE(dialog->workUrl()->error(), QStringLiteral("作品链接"));
+            QCOMPARE(dialog->workUrl()->error(),
+                     QStringLiteral("链接需以 https:// 等协议开头，且不能包含空格"));
             QTest::qWait(50);
             QCOMPARE(f.count("POST", "/api/v1/trades/3/deliveries"), 0);
             // Not closed by tapping outside; Esc cancels.
@@ -483,6 +495,7 @@ private Q_SLOTS:
             f.settle();
             saveScreenshot(f.window.get(), QStringLiteral("workbench %1 %2").arg(name, tag));
             QVERIFY_TEXT_FITS(f.window.get());
+            QVERIFY_SCREEN_READABLE(f.window.get());
         };
         const auto close = [&] {
             f.dialog()->reject();
@@ -491,6 +504,10 @@ private Q_SLOTS:
         TradeCard *buyer = f.workbench->tradeCard(1);
         TradeCard *seller = f.workbench->tradeCard(2);
         QTest::mouseClick(f.workbench->tradeCard(3)->deliverButton(), Qt::LeftButton);
+        auto *delivery = qobject_cast<DeliveryDialog *>(f.dialog());
+        QVERIFY(delivery);
+        delivery->workUrlField()->setText(QStringLiteral("finalcut"));
+        delivery->submit(); // with the refused address's message
         check(QStringLiteral("delivery dialog"));
         if (QTest::currentTestFailed())
             return;

@@ -26,6 +26,7 @@
 #include "features/workbench/workbench_page.h"
 #include "features/workbench/workbench_stats.h"
 #include "support/task_runner.h"
+#include "support/widgets/screen_reader_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QLabel>
@@ -272,6 +273,37 @@ private Q_SLOTS:
         QVERIFY(f.workbench->tradeCard(1)->isVisible());
     }
 
+    // What the other side writes reads as written: the seller's notes for the buyer and the
+    // payment holder, in the card and on hover, never as markup.
+    void hostileTexts() {
+        F f;
+        const QString notes = QStringLiteral("<img src=\"file:///etc/hosts\"><b>final</b> cut");
+        const QString holder = QStringLiteral("<b>Nguyen</b> <a href='https://pay.example'>Lan</a>");
+        nlohmann::ordered_json instruction = F::instruction("ACCOUNT");
+        instruction["accountHolder"] = holder.toStdString();
+        f.setTrades({F::trade(1, "DELIVERED", me, 7,
+                              {{"currentDelivery",
+                                {{"id", 5},
+                                 {"submissionNo", 1},
+                                 {"workUrl", "https://cdn.example/w.mp4"},
+                                 {"notes", notes.toStdString()},
+                                 {"deliveredAt", nullptr}}}})},
+                    {F::trade(3, "CLAIMED", 9, me, {{"paymentInstruction", instruction}})});
+        QVERIFY(f.refresh());
+        showAt(f.window.get(), QSize(1440, 900));
+        ClampedLabel *shownNotes = f.workbench->tradeCard(1)->deliveryNotes();
+        QVERIFY(shownNotes->isVisible());
+        QCOMPARE(shownNotes->text(), notes);
+        QCOMPARE(shownToolTip(shownNotes), notes);
+        f.workbench->scrollArea()->ensureWidgetVisible(f.workbench->tradeCard(3), 0, 0);
+        f.settle();
+        ClampedLabel *holderLine = f.workbench->tradeCard(3)->paymentInstruction()->holderLine();
+        QVERIFY(holderLine->isVisible());
+        QVERIFY(holderLine->text().endsWith(holder));
+        QCOMPARE(shownToolTip(holderLine), holderLine->text());
+        QVERIFY_SCREEN_READABLE(f.window.get());
+    }
+
     // The receipt box of the seller in its three states; the buyer sees none.
     void receiptBox() {
         F f;
@@ -460,12 +492,14 @@ private Q_SLOTS:
         showAt(f.window.get(), size);
         saveScreenshot(f.window.get(), QStringLiteral("workbench ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
+        QVERIFY_SCREEN_READABLE(f.window.get());
         // Scrolled down to the later cards.
         for (qint64 id : {103, 101}) {
             f.workbench->scrollArea()->ensureWidgetVisible(f.workbench->tradeCard(id), 0, 0);
             f.settle();
             saveScreenshot(f.window.get(), QStringLiteral("workbench trade %1 %2").arg(id).arg(tag));
             QVERIFY_TEXT_FITS(f.window.get());
+            QVERIFY_SCREEN_READABLE(f.window.get());
         }
         // The empty state of a role.
         QTest::mouseClick(f.workbench->roleChips()->chip(QStringLiteral("buyer")), Qt::LeftButton);
@@ -473,6 +507,7 @@ private Q_SLOTS:
         QVERIFY(f.refresh());
         saveScreenshot(f.window.get(), QStringLiteral("workbench empty ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
+        QVERIFY_SCREEN_READABLE(f.window.get());
     }
 };
 

@@ -11,6 +11,8 @@ AmountField::AmountField(const QString &currency, QWidget *parent)
     : QLineEdit(parent), _currency(currency), _suffix(new QLabel(this)) {
     setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
     setMaxLength(maxTextLength);
+    // The currency code comes from the service: shown as written, never as markup.
+    _suffix->setTextFormat(Qt::PlainText);
     AppTheme::current().applyTextStyle(_suffix, TextRole::bodySmall, QStringLiteral("muted"));
     _suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
     _suffix->setText(currency);

@@ -1,5 +1,6 @@
 #include "core/components/clamped_label.h"
 
+#include "core/screen_kit/label_text.h"
 #include "core/theme/text_baseline.h"
 
 #include <QEvent>
@@ -48,7 +49,7 @@ void ClampedLabel::setText(const QString &text) {
         return;
     _text = text;
     forgetLayouts();
-    setToolTip(text.size() > 600 ? text.left(600) + QChar(0x2026) : text);
+    setPlainToolTip(this, text.size() > 600 ? text.left(600) + QChar(0x2026) : text);
     setAccessibleName(text.left(600));
     updateGeometry();
     update();

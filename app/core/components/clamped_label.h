@@ -13,7 +13,8 @@ namespace quorvel {
 // A text of at most `maxLines` lines at any width: it wraps at word boundaries (anywhere inside an
 // over-long word) and the last line that fits ends with an ellipsis when text is left over. Line
 // breaks in the text count as breaks, so a text full of them is cut the same way. The whole text
-// stays available as the tooltip and the accessible name. It reports its lines as painted texts,
+// stays available as the tooltip and the accessible name, always as plain text (it often comes
+// from the service or another member). It reports its lines as painted texts,
 // cut on purpose (painted_text.h).
 //
 //     auto *description = new ClampedLabel(3);

@@ -22,11 +22,20 @@ QString laidOutText(QString text) {
 
 } // namespace
 
-TextLabel::TextLabel(QWidget *parent) : QLabel(parent) {}
+// Plain text from the start: the texts of these labels come from the service and from other
+// members, and QLabel's default format would render any markup in them (an image from a file, a
+// link).
+TextLabel::TextLabel(QWidget *parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
-TextLabel::TextLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+TextLabel::TextLabel(const QString &text, QWidget *parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
 
 TextLabel::TextLabel(TextRole role, const QString &tone, QWidget *parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
     AppTheme::current().applyTextStyle(this, role, tone);
 }
 

@@ -20,7 +20,8 @@ namespace quorvel {
 //   - every line sits on the baseline its font's own metrics give, whatever script it holds
 //     (core/theme/text_baseline.h), with room above and below for taller fallback glyphs;
 //   - a wrapped text is measured at the width it will really get, its maximum width included.
-// Rich or selectable text is left to QLabel.
+// Its text is plain text unless a caller sets another format on purpose; rich or selectable text
+// is then left to QLabel.
 //
 //     auto *subtitle = new TextLabel(TextRole::bodyLarge, QStringLiteral("muted"));
 //     subtitle->setWordWrap(true);

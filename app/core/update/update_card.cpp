@@ -9,6 +9,7 @@
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
+#include "core/update/update_failure_text.h"
 #include "core/update/windows_update_controller.h"
 
 #include <QHBoxLayout>
@@ -140,7 +141,8 @@ void UpdateCard::sync() {
     const std::optional<WindowsUpdateRelease> release =
         _controller ? _controller->release() : std::optional<WindowsUpdateRelease>();
 
-    _title->setText(strings.t(QStringLiteral("updateAvailable")));
+    _title->setText(strings.t(status == WindowsUpdateStatus::failed ? QStringLiteral("updateFailedTitle")
+                                                                    : QStringLiteral("updateAvailable")));
     const QString later = strings.t(QStringLiteral("updateLater"));
     _close->setToolTip(later);
     _close->setAccessibleName(later);
@@ -166,7 +168,7 @@ void UpdateCard::sync() {
     setShown(_progress, busy);
     setShown(_progressText, busy);
 
-    _failure->setText(strings.t(QStringLiteral("updateFailed")));
+    _failure->setText(strings.t(updateFailureTextKey(_controller->failureCode())));
     setShown(_failure, status == WindowsUpdateStatus::failed);
 
     _later->setText(later);

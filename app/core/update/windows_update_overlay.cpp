@@ -3,9 +3,11 @@
 #include "core/screen_kit/first_frame.h"
 #include "core/update/update_card.h"
 #include "core/update/windows_update_controller.h"
+#include "core/window/title_bar_metrics.h"
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QRegion>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -137,7 +139,7 @@ void WindowsUpdateOverlay::_redraw() {
 QRect WindowsUpdateOverlay::cardBox(const QSize &areaSize, int height) {
     const int available = areaSize.width() - 2 * edgeGap;
     const int width = areaSize.width() < narrowWidth ? available : std::min(maxCardWidth, available);
-    return {areaSize.width() - edgeGap - width, edgeGap, std::max(width, 0), height};
+    return {areaSize.width() - edgeGap - width, cardTop, std::max(width, 0), height};
 }
 
 void WindowsUpdateOverlay::_place() {
@@ -150,6 +152,17 @@ void WindowsUpdateOverlay::_place() {
     const QRect geometry = _card->geometryForBox(box);
     if (_card->geometry() != geometry)
         _card->setGeometry(geometry);
+    // The card's shadow reaches higher than the gap below the title bar; what of it would lie over
+    // the title bar is cut off, so the window buttons take their clicks down to the bar's lower edge.
+    const int over = origin.y() + windowTitleBarHeight - geometry.top();
+    const QRegion mask =
+        over > 0 ? QRegion(0, over, geometry.width(), std::max(0, geometry.height() - over)) : QRegion();
+    if (_card->mask() != mask) {
+        if (mask.isEmpty())
+            _card->clearMask();
+        else
+            _card->setMask(mask);
+    }
 }
 
 void WindowsUpdateOverlay::_watchWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screen_kit/coalesced_call.h"
+#include "core/window/title_bar_metrics.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -11,17 +12,20 @@ namespace quorvel {
 class UpdateCard;
 class WindowsUpdateController;
 
-// Lays the update card over the whole application: the content (the splash, the login screen or
-// the shell, and their dialogs) fills the overlay, and the card floats above all of it in the top
-// right corner. Once the first frame is out it asks the controller for one check; a running
-// application checks once. The card may show (`_visible`) from the first time a release is
-// available, downloading or installing until the member dismisses it; it is drawn while the
-// controller is available, downloading, installing or failed, so a failed check that never found a
-// release shows nothing. The overlay never disposes of the controller.
+// Lays the update card over the whole application: the content (the splash, the login screen or the
+// shell, and their dialogs) fills the overlay, and the card floats above all of it in the top right
+// corner, below the title bar, so it never covers the window buttons or the language menu. Once the
+// first frame is out it asks the controller for one check; a running application checks once. The
+// card may show (`_visible`) from the first time a release is available, downloading or installing
+// until the member dismisses it; it is drawn while the controller is available, downloading,
+// installing or failed, so a failed check that never found a release shows nothing. The overlay
+// never disposes of the controller.
 class WindowsUpdateOverlay : public QWidget {
     Q_OBJECT
 public:
     static constexpr int edgeGap = 16;
+    // The card's top: the gap below the lower edge of the screens' title bar.
+    static constexpr int cardTop = windowTitleBarHeight + edgeGap;
     static constexpr int maxCardWidth = 420;
     // Below this window width the card also keeps the gap from the left edge and takes the rest.
     static constexpr int narrowWidth = 540;

@@ -20,6 +20,7 @@
 #include "features/auth/login_title_bar.h"
 #include "features/platform/platform_controller.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -153,8 +154,8 @@ LoginPage::LoginPage(PlatformController *controller, const QLocale &locale, Loca
     _emailField = new QLineEdit;
     _emailField->setObjectName(QStringLiteral("login-email"));
     _emailField->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
-    _emailField->addAction(AppIcons::icon(icons::atSign, theme.color(ColorRole::mutedText)),
-                           QLineEdit::LeadingPosition);
+    _emailIcon = _emailField->addAction(AppIcons::icon(icons::atSign, theme.color(ColorRole::mutedText)),
+                                        QLineEdit::LeadingPosition);
     _email = new FormField(_emailField, _panel);
     content->addWidget(_email);
     content->addSpacing(14);
@@ -163,8 +164,8 @@ LoginPage::LoginPage(PlatformController *controller, const QLocale &locale, Loca
     _codeField->setObjectName(QStringLiteral("login-code"));
     _codeField->setMaxLength(codeMaxLength);
     _codeField->setInputMethodHints(Qt::ImhPreferNumbers);
-    _codeField->addAction(AppIcons::icon(icons::lock, theme.color(ColorRole::mutedText)),
-                          QLineEdit::LeadingPosition);
+    _codeIcon = _codeField->addAction(AppIcons::icon(icons::lock, theme.color(ColorRole::mutedText)),
+                                      QLineEdit::LeadingPosition);
     _code = new FormField(_codeField, _panel);
     content->addWidget(_code);
     _sendButton = new QPushButton(_codeField);
@@ -366,10 +367,13 @@ void LoginPage::sync() {
     setTextIfChanged(_subtitle, s.t(QStringLiteral("loginSubtitle")));
 
     _email->setLabel(s.t(QStringLiteral("accountIdentifier")));
+    // The toolkit draws a field's icon as a small button; screen readers read it by this name.
+    _emailIcon->setText(_email->label()->text());
     _emailField->setPlaceholderText(s.t(QStringLiteral("identifierHint")));
     _email->setError(_emailErrorKey ? s.t(*_emailErrorKey) : QString());
 
     _code->setLabel(s.t(QStringLiteral("otpCode")));
+    _codeIcon->setText(_code->label()->text());
     _codeField->setPlaceholderText(s.t(QStringLiteral("otpHint")));
     _code->setError(_codeErrorKey ? s.t(*_codeErrorKey) : QString());
 

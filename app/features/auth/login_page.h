@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -106,8 +107,10 @@ private:
     QLabel *_subtitle;
     FormField *_email;
     QLineEdit *_emailField;
+    QAction *_emailIcon;
     FormField *_code;
     QLineEdit *_codeField;
+    QAction *_codeIcon;
     QPushButton *_sendButton;
     QLabel *_notice;
     QLabel *_errorLabel;

@@ -6,6 +6,7 @@
 #include "core/components/wrapped_text.h"
 #include "core/format/text_excerpt.h"
 #include "core/localization/app_strings.h"
+#include "core/screen_kit/label_text.h"
 #include "core/screen_kit/screen_notices.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -58,7 +59,7 @@ CommentsDialog::CommentsDialog(const AppStrings &s, PlatformController *controll
     // The title is the member's text: shown as written, never as markup, and kept to a few lines.
     titleLabel()->setTextFormat(Qt::PlainText);
     setTitle(excerpt(post.title, titleMaxLength));
-    titleLabel()->setToolTip(excerpt(post.title, 600));
+    setPlainToolTip(titleLabel(), excerpt(post.title, 600));
 
     auto *frame = new QWidget;
     frame->setObjectName(QStringLiteral("comments-body"));

@@ -7,6 +7,7 @@
 #include "core/components/round_avatar.h"
 #include "core/format/text_excerpt.h"
 #include "core/localization/app_strings.h"
+#include "core/screen_kit/label_text.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -94,7 +95,7 @@ void PostCard::sync(const AppStrings &s, const View &view) {
         _author->setText(authorLine(s, post.authorAccountId));
         const QString category = excerpt(post.category, badgeTextLength);
         _category->setText(category);
-        _category->setToolTip(category);
+        setPlainToolTip(_category, category);
         setShown(_category, !category.isEmpty());
         _title->setText(post.title);
         _content->setText(post.content);

@@ -23,6 +23,7 @@ ActiveTradeCard::ActiveTradeCard(QWidget *parent) : AppPanel(nullptr, 20, QColor
     auto *heading = new QWidget;
     auto *headingFlow = new FlowLayout(heading, 10, 6);
     _title = new QLabel;
+    _title->setTextFormat(Qt::PlainText);
     _title->setObjectName(QStringLiteral("active-trade-title"));
     theme.applyTextStyle(_title, TextRole::titleLarge);
     _status = new AppBadge;
@@ -32,9 +33,11 @@ ActiveTradeCard::ActiveTradeCard(QWidget *parent) : AppPanel(nullptr, 20, QColor
     column->addWidget(heading);
     column->addSpacing(4);
     _task = new QLabel;
+    _task->setTextFormat(Qt::PlainText); // the task's title, from the service
     _task->setObjectName(QStringLiteral("active-trade-task"));
     theme.applyTextStyle(_task, TextRole::bodyMedium);
     _trade = new QLabel;
+    _trade->setTextFormat(Qt::PlainText);
     _trade->setObjectName(QStringLiteral("active-trade-number"));
     theme.applyTextStyle(_trade, TextRole::bodyMedium);
     column->addWidget(_task);

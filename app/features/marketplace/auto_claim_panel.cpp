@@ -56,6 +56,7 @@ AutoClaimPanel::AutoClaimPanel(QWidget *parent) : QWidget(parent) {
     titleRow->setSpacing(8);
     _icon = new IconView(QLatin1String(icons::bolt), theme.color(ColorRole::mutedText), 20);
     _title = new QLabel;
+    _title->setTextFormat(Qt::PlainText);
     _title->setObjectName(QStringLiteral("auto-claim-title"));
     theme.applyTextStyle(_title, TextRole::titleMedium);
     _badge = new AppBadge;

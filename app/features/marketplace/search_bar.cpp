@@ -17,8 +17,9 @@ SearchBar::SearchBar(QWidget *parent) : QWidget(parent) {
     _field = new QLineEdit(this);
     _field->setObjectName(QStringLiteral("task-search"));
     _field->setMaxLength(200);
-    _field->addAction(AppIcons::icon(QLatin1String(icons::search), theme.color(ColorRole::mutedText)),
-                      QLineEdit::LeadingPosition);
+    _searchIcon =
+        _field->addAction(AppIcons::icon(QLatin1String(icons::search), theme.color(ColorRole::mutedText)),
+                          QLineEdit::LeadingPosition);
     _clear = _field->addAction(AppIcons::icon(QLatin1String(icons::close), theme.color(ColorRole::mutedText)),
                                QLineEdit::TrailingPosition);
     _clear->setObjectName(QStringLiteral("task-search-clear"));
@@ -45,6 +46,8 @@ void SearchBar::sync(const AppStrings &s, bool refreshing) {
     if (_field->placeholderText() != hint) {
         _field->setPlaceholderText(hint);
         _field->setAccessibleName(hint);
+        // The toolkit draws the icon as a small button; screen readers read it by this name.
+        _searchIcon->setText(hint);
     }
     _clear->setText(s.t(QStringLiteral("clearSearch")));
     _clear->setToolTip(_clear->text());

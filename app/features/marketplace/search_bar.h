@@ -29,6 +29,7 @@ Q_SIGNALS:
 
 private:
     QLineEdit *_field;
+    QAction *_searchIcon;
     QAction *_clear;
     BusyButton *_refresh;
 };

@@ -44,6 +44,7 @@ QWidget *taskMeta(QLabel *&label, QLabel *&value, const char *name) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
     AppTheme::current().applyTextStyle(label, TextRole::bodySmall);
     value = new QLabel;
     value->setObjectName(QLatin1String(name) + QStringLiteral("-value"));
@@ -58,6 +59,7 @@ QWidget *taskMeta(QLabel *&label, QLabel *&value, const char *name) {
 class AvatarSquare : public QLabel {
 public:
     AvatarSquare() {
+        setTextFormat(Qt::PlainText);
         setFont(themeFont(12, 700));
         setAlignment(Qt::AlignCenter);
         setFixedSize(32, 32);

@@ -8,6 +8,7 @@
 #include "core/components/tinted_label.h"
 #include "core/components/wrapped_text.h"
 #include "core/format/text_excerpt.h"
+#include "core/screen_kit/label_text.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_theme.h"
 #include "features/messages/notification_look.h"
@@ -117,13 +118,13 @@ void NotificationRow::sync(const View &view) {
         _content->setText(item.content);
         setShown(_content, !item.content.isEmpty());
         _type->setText(excerpt(item.type, badgeTextLength));
-        _type->setToolTip(_type->text());
+        setPlainToolTip(_type, _type->text());
         setShown(_type, !item.type.isEmpty());
         if (item.businessType) {
             _business->setText(excerpt(*item.businessType + QStringLiteral(" #") +
                                            item.businessId.value_or(QStringLiteral("-")),
                                        badgeTextLength));
-            _business->setToolTip(_business->text());
+            setPlainToolTip(_business, _business->text());
         }
         setShown(_business, item.businessType.has_value());
         setAccessibleName(excerpt(item.title, 200));

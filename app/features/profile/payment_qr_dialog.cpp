@@ -13,6 +13,7 @@
 #include "core/theme/app_theme.h"
 #include "features/platform/scope_guard.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -108,10 +109,13 @@ PaymentQrDialog::PaymentQrDialog(const AppStrings &s, const std::optional<Paymen
 
     _channel = new QLineEdit(existing ? existing->paymentChannel : QStringLiteral("WECHAT_PAY"));
     _channel->setObjectName(QStringLiteral("payment-qr-channel"));
-    _channel->addAction(AppIcons::icon(QLatin1String(icons::payments), theme.color(ColorRole::mutedText)),
-                        QLineEdit::LeadingPosition);
+    QAction *channelIcon =
+        _channel->addAction(AppIcons::icon(QLatin1String(icons::payments), theme.color(ColorRole::mutedText)),
+                            QLineEdit::LeadingPosition);
     _channelField = new FormField(_channel);
     _channelField->setLabel(s.t(QStringLiteral("paymentChannel")));
+    // The toolkit draws the icon as a small button; screen readers read it by the field's name.
+    channelIcon->setText(_channelField->label()->text());
     bodyLayout()->addWidget(_channelField);
     _currency = new CurrencyBox(existing ? existing->currency : QStringLiteral("CNY"));
     _currency->setObjectName(QStringLiteral("payment-qr-currency"));

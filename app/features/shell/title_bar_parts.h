@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/window/title_bar_metrics.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QPoint>
@@ -99,7 +101,7 @@ class WindowButton;
 class TitleBarFrame : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int barHeight = 52;
+    static constexpr int barHeight = windowTitleBarHeight;
 
     TitleBarFrame(DesktopWindow *window, QWidget *parent = nullptr);
 

@@ -8,6 +8,7 @@
 #include "core/components/painted_text.h"
 #include "core/format/text_excerpt.h"
 #include "core/localization/app_strings.h"
+#include "core/screen_kit/label_text.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -84,7 +85,7 @@ void SkillCard::sync(const AppStrings &s, const View &view) {
         _run->setObjectName(QStringLiteral("skill-run-") + id);
         const QString category = excerpt(skill.category, badgeTextLength);
         _category->setText(category);
-        _category->setToolTip(category);
+        setPlainToolTip(_category, category);
         setShown(_category, !category.isEmpty());
         _name->setText(skill.name);
         _description->setText(skill.description);

@@ -8,6 +8,7 @@
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -21,10 +22,14 @@ DeliveryDialog::DeliveryDialog(const AppStrings &s, QWidget *parent) : AppDialog
 
     _workUrlField = new QLineEdit(sampleWorkUrl);
     _workUrlField->setObjectName(QStringLiteral("delivery-work-url"));
-    _workUrlField->addAction(AppIcons::icon(QLatin1String(icons::link), theme.color(ColorRole::mutedText)),
-                             QLineEdit::LeadingPosition);
+    QAction *linkIcon = _workUrlField->addAction(
+        AppIcons::icon(QLatin1String(icons::link), theme.color(ColorRole::mutedText)),
+        QLineEdit::LeadingPosition);
     _workUrl = new FormField(_workUrlField);
     _workUrl->setLabel(s.t(QStringLiteral("workUrl")));
+    // The toolkit draws the icon as a small button; screen readers read it by the field's name.
+    linkIcon->setText(_workUrl->label()->text());
+    _invalidWorkUrl = s.t(QStringLiteral("workUrlInvalid"));
     bodyLayout()->addWidget(_workUrl);
 
     _notesField = new MultiLineField(3, 5);
@@ -47,12 +52,14 @@ DeliveryDialog::DeliveryDialog(const AppStrings &s, QWidget *parent) : AppDialog
 }
 
 void DeliveryDialog::submit() {
-    const QString address = _workUrlField->text();
+    // A pasted address often brings a line break or spaces along; what is sent is the trimmed
+    // address, so that is what is judged.
+    const QString address = _workUrlField->text().trimmed();
     const bool valid = isUriWithScheme(address);
-    _workUrl->setError(valid ? QString() : _workUrl->label()->text());
+    _workUrl->setError(valid ? QString() : _invalidWorkUrl);
     if (!valid)
         return;
-    accept(DeliveryInput{address.trimmed(), _notesField->toPlainText().trimmed()});
+    accept(DeliveryInput{address, _notesField->toPlainText().trimmed()});
 }
 
 } // namespace quorvel

@@ -22,8 +22,9 @@ struct DeliveryInput {
 
 // Submitting a delivery, 500 wide, not closed by tapping outside: the work address (a link icon
 // in front, pre-filled with a sample address) and the notes (3 to 5 lines, optional). The address
-// is judged when the member submits: as typed, it must be a URI with a scheme (RFC 3986, any
-// scheme); otherwise the field says so and the dialog stays.
+// is judged when the member submits: trimmed of surrounding white space (a pasted address often
+// ends in a line break), it must be a URI with a scheme (RFC 3986, any scheme); otherwise the field
+// says what is wrong and the dialog stays.
 class DeliveryDialog : public AppDialog {
     Q_OBJECT
 public:
@@ -46,6 +47,7 @@ private:
     MultiLineField *_notesField;
     FormField *_workUrl;
     BusyButton *_submit;
+    QString _invalidWorkUrl;
 };
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include "core/components/painted_text.h"
 #include "core/theme/text_baseline.h"
 #include "support/text/glyph_coverage.h"
+#include "support/widgets/interactive_control.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -92,12 +93,7 @@ bool isScrollViewport(const QWidget *widget) {
 }
 
 bool isInteractive(const QWidget *widget) {
-    if (qobject_cast<const QScrollBar *>(widget))
-        return false;
-    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
-           qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget) ||
-           qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget) ||
-           qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QTabBar *>(widget);
+    return isInteractiveControl(widget);
 }
 
 // The nearest interactive control at or above `widget` (below `root`), or null.

@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>Work URL</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>The link must start with a scheme such as https:// and contain no spaces</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>Delivery notes</translation>
@@ -1051,6 +1055,10 @@
         <source>Update available</source>
         <translation>Update available</translation>
     </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>
         <translation>quorvel can be updated to version</translation>
@@ -1078,6 +1086,22 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>The update did not finish. Check your connection and retry.</translation>
+    </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>The update could not be verified: its signature is missing. Nothing was installed.</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>The update could not be verified: its signature does not match. Nothing was installed.</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>The update offered is older than one already received. Nothing was installed.</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>The update offered is out of date. Nothing was installed.</translation>
     </message>
     <message id="loadMore">
         <source>Load more</source>

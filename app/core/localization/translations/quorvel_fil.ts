@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>URL ng gawa</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>Dapat magsimula ang link sa scheme gaya ng https:// at walang espasyo</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>Mga tala sa paghahatid</translation>
@@ -1051,6 +1055,10 @@
         <source>Update available</source>
         <translation>May bagong update</translation>
     </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>Nabigo ang update</translation>
+    </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>
         <translation>Maaaring i-update ang quorvel sa bersyon</translation>
@@ -1078,6 +1086,22 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>Hindi natapos ang update. Suriin ang iyong koneksiyon at subukang muli.</translation>
+    </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>Hindi ma-verify ang update: walang lagda. Walang na-install.</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>Hindi ma-verify ang update: hindi tugma ang lagda. Walang na-install.</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>Mas luma ang inaalok na update kaysa sa natanggap na dati. Walang na-install.</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>Luma na ang inaalok na update. Walang na-install.</translation>
     </message>
     <message id="loadMore">
         <source>Load more</source>

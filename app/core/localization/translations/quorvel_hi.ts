@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>काम का URL</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>लिंक https:// जैसे प्रोटोकॉल से शुरू होना चाहिए और उसमें स्पेस नहीं होना चाहिए</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>डिलीवरी नोट्स</translation>
@@ -1051,6 +1055,10 @@
         <source>Update available</source>
         <translation>अपडेट उपलब्ध है</translation>
     </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>अपडेट विफल रहा</translation>
+    </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>
         <translation>quorvel को इस संस्करण में अपडेट किया जा सकता है:</translation>
@@ -1078,6 +1086,22 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>अपडेट पूरा नहीं हुआ। अपना कनेक्शन जाँचें और फिर से प्रयास करें।</translation>
+    </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>अपडेट सत्यापित नहीं हो सका: इसका हस्ताक्षर नहीं मिला। कुछ भी इंस्टॉल नहीं हुआ।</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>अपडेट सत्यापित नहीं हो सका: इसका हस्ताक्षर मेल नहीं खाता। कुछ भी इंस्टॉल नहीं हुआ।</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>दिया गया अपडेट पहले मिले अपडेट से पुराना है। कुछ भी इंस्टॉल नहीं हुआ।</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>दिया गया अपडेट पुराना हो चुका है। कुछ भी इंस्टॉल नहीं हुआ।</translation>
     </message>
     <message id="loadMore">
         <source>Load more</source>

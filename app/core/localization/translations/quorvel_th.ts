@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>ลิงก์ผลงาน</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>ลิงก์ต้องขึ้นต้นด้วยโปรโตคอล เช่น https:// และต้องไม่มีช่องว่าง</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>หมายเหตุการส่งมอบ</translation>
@@ -1051,6 +1055,10 @@
         <source>Update available</source>
         <translation>มีอัปเดตใหม่</translation>
     </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>อัปเดตไม่สำเร็จ</translation>
+    </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>
         <translation>สามารถอัปเดต quorvel เป็นเวอร์ชัน</translation>
@@ -1078,6 +1086,22 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>การอัปเดตไม่เสร็จสมบูรณ์ โปรดตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>ไม่สามารถยืนยันการอัปเดตได้: ไม่มีลายเซ็น ไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>ไม่สามารถยืนยันการอัปเดตได้: ลายเซ็นไม่ตรงกัน ไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>การอัปเดตที่เสนอเก่ากว่าที่เคยได้รับ ไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>การอัปเดตที่เสนอล้าสมัยแล้ว ไม่ได้ติดตั้งสิ่งใด</translation>
     </message>
     <message id="loadMore">
         <source>Load more</source>

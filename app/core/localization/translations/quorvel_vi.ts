@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>Liên kết sản phẩm</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>Liên kết phải bắt đầu bằng giao thức như https:// và không chứa khoảng trắng</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>Ghi chú bàn giao</translation>
@@ -1051,6 +1055,10 @@
         <source>Update available</source>
         <translation>Có bản cập nhật mới</translation>
     </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>Cập nhật không thành công</translation>
+    </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>
         <translation>quorvel có thể được cập nhật lên phiên bản</translation>
@@ -1078,6 +1086,22 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>Cập nhật chưa hoàn tất. Hãy kiểm tra kết nối và thử lại.</translation>
+    </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>Không thể xác minh bản cập nhật: thiếu chữ ký. Chưa cài đặt gì.</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>Không thể xác minh bản cập nhật: chữ ký không khớp. Chưa cài đặt gì.</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>Bản cập nhật được cung cấp cũ hơn bản đã nhận trước đó. Chưa cài đặt gì.</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>Bản cập nhật được cung cấp đã lỗi thời. Chưa cài đặt gì.</translation>
     </message>
     <message id="loadMore">
         <source>Load more</source>

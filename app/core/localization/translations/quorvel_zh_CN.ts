@@ -455,6 +455,10 @@
         <source>Work URL</source>
         <translation>作品链接</translation>
     </message>
+    <message id="workUrlInvalid">
+        <source>The link must start with a scheme such as https:// and contain no spaces</source>
+        <translation>链接需以 https:// 等协议开头，且不能包含空格</translation>
+    </message>
     <message id="deliveryNotes">
         <source>Delivery notes</source>
         <translation>交付说明</translation>
@@ -1051,6 +1055,10 @@
         <source>Update available</source>
         <translation>发现新版本</translation>
     </message>
+    <message id="updateFailedTitle">
+        <source>Update failed</source>
+        <translation>更新失败</translation>
+    </message>
     <message id="updateDescription">
         <source>quorvel can be updated to version</source>
         <translation>quorvel 可更新至版本</translation>
@@ -1078,6 +1086,22 @@
     <message id="updateFailed">
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>更新未完成，请检查网络后重试。</translation>
+    </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>无法验证更新：缺少签名。未安装任何内容。</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>无法验证更新：签名不匹配。未安装任何内容。</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>提供的更新比之前收到的更旧。未安装任何内容。</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>提供的更新已过期。未安装任何内容。</translation>
     </message>
     <message id="loadMore">
         <source>Load more</source>
