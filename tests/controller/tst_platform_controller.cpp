@@ -40,6 +40,11 @@ QStringList sorted(QStringList list) {
     return list;
 }
 
+// A first page holding one sample record with some keys replaced.
+FakeResponse pageOf(const char *sample, const nlohmann::ordered_json &changes) {
+    return FakeResponse::ok(FakeService::page({FakeService::record(sample, changes)}));
+}
+
 FakeResponse late(FakeResponse response, int ms) {
     response.headDelayMs = ms;
     return response;
@@ -667,24 +672,269 @@ private Q_SLOTS:
         QVERIFY(!_controller->sectionLoading("skills"));
     }
 
-    void createAndPublishStopsAtFailedPublish() {
+    // A failed creation leaves nothing at the service and reloads nothing. A failed submission
+    // leaves the new task as a draft: the member's tasks are reloaded so "my tasks" lists it (and
+    // nobody creates it twice), the error says so, and the draft is not removed.
+    void createAndPublishFailures_data() {
+        QTest::addColumn<QString>("failing"); // the endpoint that refuses
+        QTest::addColumn<bool>("draftLeft");
+        QTest::newRow("create refused") << "POST /api/v1/tasks" << false;
+        QTest::newRow("submit refused") << "POST /api/v1/tasks/150/submit" << true;
+    }
+    void createAndPublishFailures() {
+        QFETCH(QString, failing);
+        QFETCH(bool, draftLeft);
         QVERIFY(signIn());
-        _service->answer("POST", "/api/v1/tasks/150/submit", FakeResponse::failure(409, 40900, "余额不足"));
+        const QStringList endpoint = failing.split(' ');
+        _service->answer(endpoint[0].toLatin1(), endpoint[1], FakeResponse::failure(409, 40900, "余额不足"));
+        const QByteArray draft = FakeService::record(samples::taskItem, {{"id", 150}, {"status", "DRAFT"}});
+        _service->answer("GET", "/api/v1/tasks/mine",
+                         FakeResponse::ok(FakeService::page(
+                             {draft, FakeService::record(samples::taskItem, {{"id", 102}})})));
         const auto outcome = runTask(_controller->createAndPublish(sampleTask()));
         QCOMPARE(outcome.apiError()->message, QStringLiteral("余额不足"));
-        // No reload and no attempt to remove the created draft.
-        QCOMPARE(log(), (QStringList{"POST /api/v1/tasks", "POST /api/v1/tasks/150/submit"}));
+        QCOMPARE(PlatformController::messageFor(outcome.error), QStringLiteral("余额不足"));
+        const auto left = outcome.errorAs<TaskLeftAsDraft>();
+        QCOMPARE(left.has_value(), draftLeft);
+        const QStringList seen = log();
+        if (draftLeft) {
+            QCOMPARE(left->taskId, qint64(150));
+            QCOMPARE(seen.mid(0, 2), (QStringList{"POST /api/v1/tasks", "POST /api/v1/tasks/150/submit"}));
+            QCOMPARE(sorted(seen.mid(2)), sorted(coreFollowUp));
+            QCOMPARE(_controller->myTasks().first().id, qint64(150));
+            QCOMPARE(_controller->myTasks().first().status, QStringLiteral("DRAFT"));
+        } else {
+            QCOMPARE(seen, QStringList{"POST /api/v1/tasks"});
+            QCOMPARE(_controller->myTasks().first().id, qint64(102));
+        }
         QVERIFY(!_controller->busyAction());
+        QVERIFY(!seen.join(' ').contains("cancel"));
     }
 
-    void actionSucceedsWhenReloadFails() {
+    // The action's call succeeded, the load after it fails (500 or 503): the action reports its
+    // own success, the data stay as they were, and a failed section load is told to the screens
+    // through sectionLoadFailed once the action has ended (the core reload's failure is silent).
+    void actionSucceedsWhenItsReloadFails_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("section"); // empty: the core data
+        QTest::addColumn<int>("status");
+        const QList<std::tuple<const char *, const char *, int>> rows{
+            {"claim", "", 500},
+            {"createAndPublish", "", 503},
+            {"publishDraft", "", 500},
+            {"cancelTask", "", 503},
+            {"deliver", "", 500},
+            {"accept", "", 503},
+            {"requestRework", "", 500},
+            {"dispute", "", 503},
+            {"confirmPaymentReceipt", "", 500},
+            {"startSkill", "skills", 503},
+            {"completeSkill", "skills", 500},
+            {"likeCommunityPost", "community", 500},
+            {"createCommunityPost", "community", 503},
+            {"createCommunityComment", "community", 500},
+            {"markNotificationRead", "notifications", 503},
+            {"registerCurrentDevice", "profile", 500},
+            {"heartbeatDevice", "profile", 503},
+            {"savePaymentQr upload", "profile", 503},
+            {"savePaymentQr existing", "profile", 500},
+            {"savePaymentAccount", "profile", 503},
+        };
+        for (const auto &[operation, section, status] : rows)
+            QTest::newRow(operation) << operation << section << status;
+    }
+    void actionSucceedsWhenItsReloadFails() {
+        QFETCH(QString, operation);
+        QFETCH(QString, section);
+        QFETCH(int, status);
         QVERIFY(signIn());
-        _service->answer("GET", "/api/v1/tasks/pool/cursor", FakeResponse::failure(500, 1, "down"));
-        const auto outcome = runTask(_controller->claim(101));
-        QVERIFY(outcome.succeeded());
-        QCOMPARE(outcome.value->id, qint64(77));
-        QCOMPARE(_controller->taskPool().first().id, qint64(101));
+        if (section == "skills")
+            QVERIFY(runTask(_controller->loadSkills()).succeeded());
+        if (section == "community")
+            QVERIFY(runTask(_controller->loadCommunity()).succeeded());
+        if (section == "notifications")
+            QVERIFY(runTask(_controller->loadNotifications()).succeeded());
+        if (section == "profile")
+            QVERIFY(runTask(_controller->loadProfile()).succeeded());
+        const auto snapshot = [this] {
+            const PlatformController &c = *_controller;
+            QStringList parts;
+            for (const TaskItem &task : c.taskPool())
+                parts << "pool " + QString::number(task.id);
+            for (const TradeOrder &trade : c.allTrades())
+                parts << "trade " + QString::number(trade.id);
+            parts << "fund " + QString::number(c.fundAccount() ? c.fundAccount()->availableMinor : -1);
+            for (const SkillItem &skill : c.skills())
+                parts << "skill " + QString::number(skill.id);
+            for (const SkillExecution &execution : c.skillExecutions())
+                parts << "execution " + QString::number(execution.id);
+            for (const CommunityPost &post : c.communityPosts())
+                parts << "post " + QString::number(post.id) + " likes " + QString::number(post.likeCount);
+            parts << "leaders " + QString::number(c.leaderboard().size());
+            for (const NotificationItem &item : c.notifications())
+                parts << "notification " + QString::number(item.id);
+            parts << "unread " + QString::number(c.unreadNotificationCount());
+            for (const MemberDevice &device : c.devices())
+                parts << "device " + QString::number(device.id);
+            parts << "methods " + QString::number(c.paymentCollectionMethods().size());
+            return parts;
+        };
+        const QStringList before = snapshot();
+
+        // One request of the load fails; another answers new data, which must not be applied alone.
+        const QString emptyPage = QString::fromLatin1(FakeService::page({}));
+        const QMap<QString, std::pair<QString, QString>> loads{
+            {"", {"/api/v1/funds/accounts/me", "/api/v1/tasks/pool/cursor"}},
+            {"skills", {"/api/v1/skills/executions/mine", "/api/v1/skills"}},
+            {"community", {"/api/v1/social/leaderboard", "/api/v1/social/posts"}},
+            {"notifications", {"/api/v1/notifications", "/api/v1/notifications/unread-count"}},
+            {"profile", {"/api/v1/members/me/devices", "/api/v1/members/me/payment-collection-codes"}}};
+        const auto [failingPath, changedPath] = loads.value(section);
+        _service->answer("GET", failingPath, FakeResponse::failure(status, status * 100, "暂不可用"));
+        const QByteArray changed = changedPath.endsWith("unread-count")               ? QByteArray("0")
+                                   : changedPath.endsWith("payment-collection-codes") ? QByteArray("[]")
+                                                                                      : emptyPage.toLatin1();
+        _service->answer("GET", changedPath, FakeResponse::ok(changed));
+
+        QStringList told;
+        connect(_controller.get(), &PlatformController::sectionLoadFailed, this,
+                [&](const QString &name, std::exception_ptr error) {
+                    // Told once the action has ended, so the screen shows the action's result first.
+                    told << name + ": " + PlatformController::messageFor(error) +
+                                (_controller->busyAction() ? " (while busy)" : "");
+                });
+        const auto outcome = runTask(startOperation(*_controller, operation));
+        QVERIFY2(outcome.succeeded(), qPrintable(PlatformController::messageFor(outcome.error)));
         QVERIFY(!_controller->busyAction());
+        QVERIFY(!_controller->sectionLoading(section));
+        QVERIFY(_service->count("GET", failingPath) > 0); // the reload did run
+        QCOMPARE(snapshot(), before);
+        const QStringList expected =
+            section.isEmpty() ? QStringList{} : QStringList{section + QStringLiteral(": 暂不可用")};
+        QTRY_COMPARE(told, expected);
+        QTest::qWait(20);
+        QCOMPARE(told, expected); // once
+    }
+
+    // Loads that overlap: an answer is applied only when no load sent later has been applied. A
+    // manual refresh sent before an action and answered after the action's own reload does not
+    // put the lists of before the action back.
+    void refreshSentBeforeAnActionDoesNotUndoIt() {
+        QVERIFY(signIn());
+        const auto pool = [](int id) { return pageOf(samples::taskItem, {{"id", id}}); };
+        _service->answer("GET", "/api/v1/tasks/pool/cursor", late(pool(301), 300));
+        _service->answer(
+            "GET", "/api/v1/funds/accounts/me",
+            FakeResponse::ok(FakeService::record(samples::fundAccount, {{"availableMinor", 1}})));
+        auto refresh = _controller->refresh();
+        QVERIFY(_service->server().waitForRequests(6, 2000));
+        _service->answer("GET", "/api/v1/tasks/pool/cursor", pool(302));
+        _service->answer(
+            "GET", "/api/v1/funds/accounts/me",
+            FakeResponse::ok(FakeService::record(samples::fundAccount, {{"availableMinor", 2}})));
+        QVERIFY(runTask(_controller->confirmPaymentReceipt(77, 250000)).succeeded());
+        QCOMPARE(_controller->taskPool().first().id, qint64(302));
+        QVERIFY(runTask(std::move(refresh)).succeeded());
+        QVERIFY(!_controller->refreshing());
+        QCOMPARE(_controller->taskPool().first().id, qint64(302));
+        QCOMPARE(_controller->fundAccount()->availableMinor, qint64(2));
+        // A later refresh is applied as usual.
+        _service->answer("GET", "/api/v1/tasks/pool/cursor", pool(303));
+        QVERIFY(runTask(_controller->refresh()).succeeded());
+        QCOMPARE(_controller->taskPool().first().id, qint64(303));
+    }
+
+    // A profile load sent before a save and answered after it keeps the saved value.
+    void profileLoadSentBeforeASaveDoesNotUndoIt_data() {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("e-mail switches") << "preferences";
+        QTest::newRow("interface language") << "language";
+    }
+    void profileLoadSentBeforeASaveDoesNotUndoIt() {
+        QFETCH(QString, save);
+        QVERIFY(signIn());
+        _service->answer("GET", "/api/v1/notifications/preferences",
+                         late(FakeResponse::ok(R"({"emailEnabled":true,"typeEnabled":{}})"), 300));
+        _service->answer("GET", "/api/v1/members/me", late(FakeResponse::ok(samples::memberProfile), 300));
+        _service->answer(
+            "PUT", "/api/v1/members/me/preferences/language",
+            FakeResponse::ok(FakeService::record(samples::memberProfile, {{"displayName", "Lan (th)"}})));
+        auto load = _controller->loadProfile();
+        QVERIFY(_service->server().waitForRequests(5, 2000));
+        if (save == "preferences")
+            QVERIFY(runTask(_controller->saveNotificationPreferences(false, {})).succeeded());
+        else
+            QVERIFY(runTask(_controller->updatePreferredLanguage("th")).succeeded());
+        QVERIFY(runTask(std::move(load)).succeeded());
+        QCOMPARE(_controller->notificationPreferences()->emailEnabled, save != "preferences");
+        QCOMPARE(_controller->memberProfile()->displayName,
+                 save == "language" ? QStringLiteral("Lan (th)") : QStringLiteral("Lan"));
+        QCOMPARE(_controller->devices().size(), 1); // the rest of the load is applied
+    }
+
+    // An action whose section is loading meanwhile: the action does not wait, and the running load
+    // goes once more when it ends, so the section shows the data of after the action.
+    void actionDuringASectionLoadLoadsItAgain() {
+        QVERIFY(signIn());
+        const auto posts = [](int likes) { return pageOf(samples::communityPost, {{"likeCount", likes}}); };
+        _service->answer("GET", "/api/v1/social/posts", late(posts(5), 600));
+        auto load = _controller->loadCommunity();
+        QVERIFY(_service->server().waitForRequests(4, 2000));
+        _service->answer("GET", "/api/v1/social/posts", posts(6));
+        QVERIFY(runTask(_controller->likeCommunityPost(12)).succeeded());
+        QVERIFY(_controller->sectionLoading("community"));
+        QVERIFY(runTask(std::move(load)).succeeded());
+        QVERIFY(!_controller->sectionLoading("community"));
+        QCOMPARE(_controller->communityPosts().first().likeCount, qint64(6));
+        QCOMPARE(_service->count("GET", "/api/v1/social/posts"), 2);
+    }
+
+    // The reload after marking a notification read keeps the filter of the list in view.
+    void markReadKeepsTheFilter_data() {
+        QTest::addColumn<bool>("unreadOnly");
+        QTest::newRow("unread") << true;
+        QTest::newRow("all") << false;
+    }
+    void markReadKeepsTheFilter() {
+        QFETCH(bool, unreadOnly);
+        QVERIFY(signIn());
+        QVERIFY(runTask(_controller->loadNotifications(unreadOnly)).succeeded());
+        _service->server().clearRequests();
+        QVERIFY(runTask(_controller->markNotificationRead(55)).succeeded());
+        QStringList filters;
+        for (const RecordedRequest &request : _service->server().requests())
+            if (request.path == QStringLiteral("/api/v1/notifications"))
+                filters << request.queryValue("unreadOnly");
+        QCOMPARE(filters, QStringList{unreadOnly ? "true" : "false"});
+        QCOMPARE(_controller->notificationsUnreadOnly(), unreadOnly);
+    }
+
+    // Choosing the other filter while a load runs: the last choice is loaded when the running load
+    // ends, and the list of the filter left is never shown.
+    void filterChosenWhileLoadingIsLoadedNext() {
+        QVERIFY(signIn());
+        const auto items = [](int id) { return pageOf(samples::notificationItem, {{"id", id}}); };
+        _service->answer("GET", "/api/v1/notifications", late(items(55), 200));
+        auto all = _controller->loadNotifications(false);
+        QVERIFY(_service->server().waitForRequests(2, 2000));
+        _service->answer("GET", "/api/v1/notifications", items(56));
+        QList<qint64> shown;
+        connect(_controller.get(), &PlatformController::changed, this, [&] {
+            for (const NotificationItem &item : _controller->notifications())
+                shown << item.id;
+        });
+        QVERIFY(runTask(_controller->loadNotifications(true)).succeeded()); // returns at once
+        QVERIFY(_controller->sectionLoading("notifications"));
+        QVERIFY(runTask(std::move(all)).succeeded());
+        QVERIFY(!_controller->sectionLoading("notifications"));
+        QCOMPARE(_controller->notifications().size(), 1);
+        QCOMPARE(_controller->notifications().first().id, qint64(56));
+        QVERIFY(!shown.contains(55));
+        QStringList filters;
+        for (const RecordedRequest &request : _service->server().requests())
+            if (request.path == QStringLiteral("/api/v1/notifications"))
+                filters << request.queryValue("unreadOnly");
+        QCOMPARE(filters, (QStringList{"false", "true"}));
     }
 
     // Every action: its key, its service calls in order, its follow-up load and

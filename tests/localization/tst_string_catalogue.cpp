@@ -169,7 +169,8 @@ void TstStringCatalogue::keySets() {
         QStringLiteral("copyInviteCode"),         QStringLiteral("inviteCodeCopied"),
         QStringLiteral("updateSignatureMissing"), QStringLiteral("updateSignatureInvalid"),
         QStringLiteral("updateManifestRollback"), QStringLiteral("updateManifestStale"),
-        QStringLiteral("workUrlInvalid"),         QStringLiteral("updateFailedTitle")};
+        QStringLiteral("workUrlInvalid"),         QStringLiteral("updateFailedTitle"),
+        QStringLiteral("taskKeptAsDraft")};
     QCOMPARE(english.size(), 268 + clientKeys.size());
     for (const QString &key : clientKeys)
         QVERIFY2(english.contains(key), qPrintable(key));

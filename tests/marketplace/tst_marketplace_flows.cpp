@@ -10,6 +10,7 @@
 #include "core/components/app_dialog.h"
 #include "core/components/busy_button.h"
 #include "core/components/form_field.h"
+#include "core/components/notice_host.h"
 #include "core/components/toggle_switch.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/dialog_host.h"
@@ -24,6 +25,7 @@
 #include "features/platform/platform_controller.h"
 #include "models/record_samples.h"
 #include "support/task_runner.h"
+#include "support/widgets/text_fit_check.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -528,9 +530,61 @@ private Q_SLOTS:
                  CreateTaskInput::formatLocalDeadline(fixedNow + std::chrono::hours(7 * 24)));
     }
 
-    // A failed submit reports the service's message and reloads nothing; a cancel sends nothing.
+    // A refused creation reports the service's message and reloads nothing. A refused submit
+    // reports it too and that the created task is kept as a draft in "my tasks", which is
+    // reloaded and lists it, so the member does not create it a second time. A cancel sends
+    // nothing.
     void publishFailsOrIsCancelled() {
         MarketFixture f;
+        NoticeHost::of(f.page)->setDisplayTime(300);
+        const auto publish = [&f] {
+            QTest::mouseClick(f.page->newTaskButton(), Qt::LeftButton);
+            auto *dialog = openDialog<CreateTaskDialog>(f);
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->titleField(), QStringLiteral("t"));
+            QTest::keyClicks(dialog->descriptionField(), QStringLiteral("d"));
+            f.service.server().clearRequests();
+            QTest::mouseClick(dialog->publishButton(), Qt::LeftButton);
+        };
+        f.service.answer("POST", "/api/v1/tasks", FakeResponse::failure(409, 40910, "发布过于频繁"));
+        publish();
+        QTRY_COMPARE(f.noticeText(), QStringLiteral("发布过于频繁"));
+        QCOMPARE(f.noticeKind(), QStringLiteral("error"));
+        QTRY_VERIFY(!f.controller->busyAction());
+        QCOMPARE(f.service.server().requestCount(), 1);
+
+        f.service.answer("POST", "/api/v1/tasks",
+                         FakeResponse::ok(MarketFixture::task(150, {{"status", "DRAFT"}})));
+        f.service.answer("POST", "/api/v1/tasks/150/submit",
+                         FakeResponse::failure(400, 40010, "预算超出限制"));
+        f.service.answer(
+            "GET", "/api/v1/tasks/mine",
+            FakeResponse::ok(FakeService::page({MarketFixture::task(150, {{"status", "DRAFT"}})})));
+        publish();
+        QTRY_COMPARE(f.noticeText(),
+                     QStringLiteral("预算超出限制\n任务已作为草稿保存在“我的任务”中，请在那里发布或取消。"));
+        QCOMPARE(f.noticeKind(), QStringLiteral("error"));
+        QCOMPARE(f.service.count("GET", "/api/v1/tasks/mine"), 1);
+        QCOMPARE(f.controller->myTasks().first().id, qint64(150));
+
+        QTest::mouseClick(f.page->newTaskButton(), Qt::LeftButton);
+        auto *dialog = openDialog<CreateTaskDialog>(f);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->titleField()->text(), QString()); // nothing typed survives
+        f.service.server().clearRequests();
+        QTest::keyClick(dialog->titleField(), Qt::Key_Escape);
+        f.settle();
+        QCOMPARE(f.dialog(), nullptr);
+        QCOMPARE(f.service.server().requestCount(), 0);
+    }
+
+    // The notice of a task left as a draft, in every language at both window sizes: it fits and
+    // every character is drawn. The pictures are kept under screens/ in the build folder.
+    void draftNotice_data() { addLanguageSizeRows(); }
+    void draftNotice() {
+        QFETCH(QLocale, locale);
+        QFETCH(QSize, size);
+        MarketFixture f(size, locale.name(), false, MarketFixture::Frame::shell);
         f.service.answer("POST", "/api/v1/tasks",
                          FakeResponse::ok(MarketFixture::task(150, {{"status", "DRAFT"}})));
         f.service.answer("POST", "/api/v1/tasks/150/submit",
@@ -540,20 +594,15 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTest::keyClicks(dialog->titleField(), QStringLiteral("t"));
         QTest::keyClicks(dialog->descriptionField(), QStringLiteral("d"));
-        f.service.server().clearRequests();
         QTest::mouseClick(dialog->publishButton(), Qt::LeftButton);
-        QTRY_COMPARE(f.noticeText(), QStringLiteral("预算超出限制"));
-        QCOMPARE(f.service.count("GET", "/api/v1/tasks/pool/cursor"), 0);
-
-        QTest::mouseClick(f.page->newTaskButton(), Qt::LeftButton);
-        dialog = openDialog<CreateTaskDialog>(f);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->titleField()->text(), QString()); // nothing typed survives
-        f.service.server().clearRequests();
-        QTest::keyClick(dialog->titleField(), Qt::Key_Escape);
-        f.settle();
-        QCOMPARE(f.dialog(), nullptr);
-        QCOMPARE(f.service.server().requestCount(), 0);
+        const QString expected =
+            QStringLiteral("预算超出限制\n") + AppStrings::of().t(QStringLiteral("taskKeptAsDraft"));
+        QTRY_COMPARE(f.noticeText(), expected);
+        QVERIFY(!expected.endsWith(QStringLiteral("taskKeptAsDraft")));
+        QTRY_VERIFY(!f.controller->busyAction());
+        showAt(f.window.get(), size);
+        saveScreenshot(f.window.get(), QStringLiteral("marketplace draft notice ") + QTest::currentDataTag());
+        QVERIFY_TEXT_FITS(f.window.get());
     }
 
     // The new-task dialog is not closed by tapping outside.

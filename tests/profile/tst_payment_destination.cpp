@@ -10,6 +10,7 @@
 #include "core/components/clamped_label.h"
 #include "core/components/currency_box.h"
 #include "core/components/form_field.h"
+#include "core/components/notice_host.h"
 #include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/media/qr_image_content_type.h"
@@ -220,6 +221,32 @@ private Q_SLOTS:
         QTRY_COMPARE(f.noticeText(), QStringLiteral("个人收款方式已安全保存"));
         QCOMPARE(f.noticeKind(), QStringLiteral("success"));
         QVERIFY(!f.noticeText().contains(sentNumber));
+    }
+
+    // The account is stored but the profile reload after it fails: the save reports success (a
+    // retry would store it again), then the page shows its load-failure notice; the rows stay.
+    void accountSavedWhenTheReloadFails() {
+        ProfileFixture f(QSize(1440, 900), QStringLiteral("zh_CN"), ProfileFixture::Frame::alone, true,
+                         false);
+        f.setPaymentMethods({});
+        f.service.answer("PUT", methodsPath, savedMethod(ProfileFixture::accountMethod()));
+        f.build();
+        QVERIFY(f.waitLoaded());
+        NoticeHost::of(f.page)->setDisplayTime(300);
+        f.service.answer("GET", "/api/v1/members/me/devices",
+                         FakeResponse::failure(503, 50300, QStringLiteral("资料暂不可用")));
+        QTest::mouseClick(f.page->paymentPanel()->configureAccountButton(), Qt::LeftButton);
+        QTRY_VERIFY(f.dialogAs<PaymentAccountDialog>());
+        auto *dialog = f.dialogAs<PaymentAccountDialog>();
+        typeInto(dialog->holderField(), QStringLiteral("Le Minh"));
+        typeInto(dialog->numberField(), QStringLiteral("0987654321"));
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.noticeText(), QStringLiteral("个人收款方式已安全保存"));
+        QCOMPARE(f.noticeKind(), QStringLiteral("success"));
+        QTRY_COMPARE(f.noticeText(), QStringLiteral("资料暂不可用"));
+        QCOMPARE(f.noticeKind(), QStringLiteral("error"));
+        QCOMPARE(requestsTo(f, "PUT", methodsPath).size(), 1);
+        QVERIFY(f.controller->paymentCollectionMethods().isEmpty());
     }
 
     // A stored account fills the form, the whole number included: the member opened it to edit it.

@@ -420,11 +420,12 @@ void FaultsAtEdgesTest::faults_data() {
            "/api/v1/members/me/payment-collection-codes");
     midway("creditDemo / 401 on the settings after the credit", "creditDemo",
            "/api/v1/trades/auto-claim/settings");
-    midway("likeCommunityPost / 401 in the community load after the like", "likeCommunityPost",
+    // The reload after a successful action is rejected: the action still succeeds (its change is
+    // stored), and the member is signed out once.
+    midway("likeCommunityPost / 401 in the community load after the like", "likeCommunityPost (stored)",
            "/api/v1/social/(posts|profiles/me|invites/me|leaderboard)");
-    midway("startSkill / 401 in the skills load after the start", "startSkill",
+    midway("startSkill / 401 in the skills load after the start", "startSkill (started)",
            "/api/v1/skills(/executions/mine)?");
-    // The reload after a successful action is rejected: the action still succeeds.
     midway("publishDraft / 401 in the reload after publishing", "publishDraft (own draft)",
            "/api/v1/(tasks/pool/cursor|tasks/mine|trades/mine|funds/accounts/me|trades/auto-claim/settings)");
 }
@@ -437,6 +438,10 @@ void FaultsAtEdgesTest::faults() {
     QList<Operation> all = operations();
     all.append({"publishDraft (own draft)", Kind::succeeds,
                 [](PlatformController &c, const Ids &ids) { return c.publishDraft(ids.draft); }});
+    all.append({"likeCommunityPost (stored)", Kind::succeeds,
+                [](PlatformController &c, const Ids &ids) { return c.likeCommunityPost(ids.post); }});
+    all.append({"startSkill (started)", Kind::succeeds,
+                [](PlatformController &c, const Ids &ids) { return discard(c.startSkill(ids.otherSkill)); }});
     const auto found =
         std::find_if(all.begin(), all.end(), [&](const Operation &op) { return op.name == operation; });
     QVERIFY(found != all.end());

@@ -11,6 +11,7 @@
 #include "core/components/empty_state_panel.h"
 #include "core/components/form_field.h"
 #include "core/components/multi_line_field.h"
+#include "core/components/notice_host.h"
 #include "core/components/round_avatar.h"
 #include "core/components/split_layout.h"
 #include "core/components/wrapped_text.h"
@@ -389,6 +390,74 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->titleField()->text(), QString());
         QCOMPARE(dialog->categorySelector()->currentText(), QStringLiteral("SHOWCASE"));
+    }
+
+    // The post or comment is stored but the feed's reload after it fails: the action reports
+    // success (the post dialog keeps no draft, the comment field is cleared, so pressing again
+    // would not send it twice), then the page shows its red load-failure notice.
+    void storedWhenTheReloadFails_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("post") << "post";
+        QTest::newRow("comment") << "comment";
+    }
+    void storedWhenTheReloadFails() {
+        QFETCH(QString, action);
+        SocialFixture f(Screen::community);
+        auto *page = f.pageAs<CommunityPage>();
+        NoticeHost::of(page)->setDisplayTime(300);
+        f.service.answer("POST", postsPath, FakeResponse::ok(samples::communityPost));
+        f.service.answer("POST", "/api/v1/social/posts/12/comments",
+                         FakeResponse::ok(samples::communityComment));
+        f.service.answer("GET", "/api/v1/social/posts/12/comments", FakeResponse::ok(commentPage({})));
+        const FakeResponse unavailable = FakeResponse::failure(500, 50000, QStringLiteral("社区暂不可用"));
+        if (action == "post") {
+            f.service.answer("GET", "/api/v1/social/leaderboard", unavailable);
+            PostDialog *dialog = openPostDialog(f);
+            QVERIFY(dialog);
+            dialog->titleField()->insert(QStringLiteral("标题"));
+            dialog->contentField()->setPlainText(QStringLiteral("内容"));
+            QTest::mouseClick(dialog->publishButton(), Qt::LeftButton);
+            QTRY_COMPARE(f.noticeText(), QStringLiteral("动态已发布"));
+            QVERIFY(!page->unsentDraft());
+            QCOMPARE(f.service.count("POST", postsPath), 1);
+        } else {
+            CommentsDialog *dialog = openComments(f, 12);
+            QVERIFY(dialog);
+            QTRY_VERIFY(!dialog->isLoading());
+            f.service.answer("GET", "/api/v1/social/leaderboard", unavailable);
+            dialog->commentField()->insert(QStringLiteral("好作品"));
+            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+            QTRY_COMPARE(dialog->commentField()->text(), QString());
+            QCOMPARE(f.service.count("POST", "/api/v1/social/posts/12/comments"), 1);
+        }
+        QTRY_COMPARE(f.noticeText(), QStringLiteral("社区暂不可用"));
+        QCOMPARE(f.noticeKind(), QStringLiteral("error"));
+        QCOMPARE(page->postCards().size(), 1);
+    }
+
+    // The page the comments dialog asked for on opening arrives after the page asked for after a
+    // new comment: the later page, with the new comment, stays.
+    void laterCommentPageWins() {
+        SocialFixture f(Screen::community);
+        f.service.answer(
+            "GET", "/api/v1/social/posts/12/comments",
+            SocialFixture::late(
+                FakeResponse::ok(commentPage({SocialFixture::comment(1, QStringLiteral("旧评论"))})), 400));
+        CommentsDialog *dialog = openComments(f, 12);
+        QVERIFY(dialog);
+        QTRY_COMPARE(f.service.count("GET", "/api/v1/social/posts/12/comments"), 1);
+        f.service.answer("POST", "/api/v1/social/posts/12/comments",
+                         FakeResponse::ok(samples::communityComment));
+        f.service.answer(
+            "GET", "/api/v1/social/posts/12/comments",
+            FakeResponse::ok(commentPage({SocialFixture::comment(1, QStringLiteral("旧评论")),
+                                          SocialFixture::comment(42, QStringLiteral("新评论"))})));
+        dialog->commentField()->insert(QStringLiteral("新评论"));
+        QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+        QTRY_COMPARE(commentTexts(dialog), (QStringList{"旧评论", "新评论"}));
+        QTest::qWait(500); // the first page has arrived meanwhile
+        QCOMPARE(commentTexts(dialog), (QStringList{"旧评论", "新评论"}));
+        QVERIFY(!dialog->isLoading());
     }
 
     // What the member types in an open dialog survives every sync of the screen.

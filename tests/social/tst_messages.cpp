@@ -173,24 +173,29 @@ private Q_SLOTS:
         QCOMPARE(page->listArea()->state(), ContentState::empty);
     }
 
-    // A switch chosen while a load runs fetches nothing new but keeps the flag for the next load.
+    // A switch chosen while a load runs: the last choice is loaded when the running load ends,
+    // so the list under the chosen part is that part's list.
     void switchDuringALoad() {
         SocialFixture f(Screen::messages);
         auto *page = f.pageAs<MessagesPage>();
-        f.service.answer("GET", listPath, SocialFixture::late(FakeResponse::ok(FakeService::page({})), 300));
+        f.service.answer(
+            "GET", listPath,
+            SocialFixture::late(FakeResponse::ok(FakeService::page({SocialFixture::notification(60)})), 300));
         QTest::mouseClick(page->filter()->segment("unread"), Qt::LeftButton);
-        QTRY_VERIFY(f.controller->sectionLoading("notifications"));
+        QTRY_COMPARE(unreadQueries(f), (QStringList{"false", "true"}));
+        answerList(f, {SocialFixture::notification(61), SocialFixture::notification(62, {{"read", true}})},
+                   1);
         QTest::mouseClick(page->filter()->segment("all"), Qt::LeftButton);
-        QTest::mouseClick(page->filter()->segment("unread"), Qt::LeftButton);
         QVERIFY(f.waitForLoad());
-        QCOMPARE(unreadQueries(f), (QStringList{"false", "true"}));
-        QVERIFY(page->unreadOnly());
-        QCOMPARE(page->filter()->selected(), QStringLiteral("unread"));
+        QCOMPARE(unreadQueries(f), (QStringList{"false", "true", "false"}));
+        QVERIFY(!page->unreadOnly());
+        QCOMPARE(page->filter()->selected(), QStringLiteral("all"));
+        QCOMPARE(rowIds(page), (QList<qint64>{61, 62}));
     }
 
-    // Clicking an unread notification marks it read and reloads all notifications (the switch
-    // stays on unread); the sidebar badge goes down by one. Read rows and rows during an action
-    // do nothing.
+    // Clicking an unread notification marks it read and reloads the notifications with the
+    // switch's filter (on unread: the unread ones); the sidebar badge goes down by one. Read rows
+    // and rows during an action do nothing.
     void markRead() {
         SocialFixture f(Screen::messages, QSize(1440, 900), QStringLiteral("zh_CN"),
                         SocialFixture::Frame::shell);
@@ -216,10 +221,7 @@ private Q_SLOTS:
         f.service.answer(
             "POST", "/api/v1/notifications/56/read",
             SocialFixture::late(FakeResponse::ok(SocialFixture::notification(56, {{"read", true}})), 200));
-        answerList(f,
-                   {SocialFixture::notification(55), SocialFixture::notification(56, {{"read", true}}),
-                    SocialFixture::notification(57, {{"read", true}})},
-                   1);
+        answerList(f, {SocialFixture::notification(55)}, 1);
         QTest::mouseClick(page->row(56), Qt::LeftButton);
         QTRY_VERIFY(f.controller->busyAction());
         f.settle();
@@ -229,9 +231,8 @@ private Q_SLOTS:
         f.settle();
         QCOMPARE(f.service.count("POST", "/api/v1/notifications/55/read"), 0);
         QCOMPARE(f.service.count("POST", "/api/v1/notifications/56/read"), 1);
-        QCOMPARE(unreadQueries(f), QStringList{"false"});
-        QCOMPARE(rowIds(page), (QList<qint64>{55, 56, 57}));
-        QVERIFY(!page->row(56)->isUnread());
+        QCOMPARE(unreadQueries(f), QStringList{"true"});
+        QCOMPARE(rowIds(page), QList<qint64>{55});
         QCOMPARE(page->filter()->selected(), QStringLiteral("unread"));
         QCOMPARE(f.controller->unreadNotificationCount(), 1);
         QCOMPARE(f.shell->sidebar()->messagesItem()->badgeCount(), 1);
@@ -264,6 +265,22 @@ private Q_SLOTS:
         QCOMPARE(f.noticeKind(), QStringLiteral("plain-error"));
         QCOMPARE(rowIds(page), QList<qint64>{55});
         QCOMPARE(f.controller->unreadNotificationCount(), 4);
+    }
+
+    // Marked read, but the reload after it fails: no mark-read failure (the notification is read
+    // at the service); the load-failure notice on the error colour, and the list as it was.
+    void markReadSucceedsWhenTheReloadFails() {
+        SocialFixture f(Screen::messages);
+        auto *page = f.pageAs<MessagesPage>();
+        f.service.answer("POST", "/api/v1/notifications/55/read",
+                         FakeResponse::ok(SocialFixture::notification(55, {{"read", true}})));
+        f.service.answer("GET", listPath, FakeResponse::failure(503, 50300, QStringLiteral("消息暂不可用")));
+        QTest::mouseClick(page->row(55), Qt::LeftButton);
+        QTRY_COMPARE(f.noticeText(), QStringLiteral("消息暂不可用"));
+        QCOMPARE(f.noticeKind(), QStringLiteral("plain-error"));
+        QVERIFY(!f.controller->busyAction());
+        QCOMPARE(rowIds(page), QList<qint64>{55});
+        QCOMPARE(f.service.count("POST", "/api/v1/notifications/55/read"), 1);
     }
 
     // Any text in any amount: shown whole and as written; an unknown type gets the bell.

@@ -10,6 +10,7 @@
 #include "core/components/column_grid_layout.h"
 #include "core/components/content_switch.h"
 #include "core/components/empty_state_panel.h"
+#include "core/components/notice_host.h"
 #include "core/components/page_header.h"
 #include "features/platform/platform_controller.h"
 #include "features/skills/execution_row.h"
@@ -303,6 +304,23 @@ private Q_SLOTS:
         const QStringList log = f.service.log();
         QCOMPARE(log.mid(0, 2), (QStringList{"PUT /api/v1/skills/executions/30/heartbeat",
                                              "POST /api/v1/skills/executions/30/finish"}));
+    }
+
+    // The run started but the reload after it fails: the run's success notice, then the red
+    // load-failure notice; the lists stay as they were.
+    void runSucceedsWhenTheReloadFails() {
+        SocialFixture f(Screen::skills);
+        auto *page = f.pageAs<SkillStorePage>();
+        NoticeHost::of(page)->setDisplayTime(300);
+        f.service.answer("POST", "/api/v1/skills/6/executions", FakeResponse::ok(samples::skillExecution));
+        f.service.answer("GET", "/api/v1/skills/executions/mine",
+                         FakeResponse::failure(503, 50300, QStringLiteral("技能服务暂不可用")));
+        QTest::mouseClick(page->skillCard(6)->runButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.noticeText(), QStringLiteral("技能已启动"));
+        QTRY_COMPARE(f.noticeText(), QStringLiteral("技能服务暂不可用"));
+        QCOMPARE(f.noticeKind(), QStringLiteral("error"));
+        QCOMPARE(page->executionRows().size(), 1);
+        QCOMPARE(f.service.count("POST", "/api/v1/skills/6/executions"), 1);
     }
 
     // A failed load, run or completion shows the red notice with the service's message and trace

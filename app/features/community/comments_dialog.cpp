@@ -146,9 +146,12 @@ QCoro::Task<void> CommentsDialog::fetch() {
     QPointer<PlatformController> controller = _controller;
     if (!controller)
         co_return;
+    const quint64 ticket = _order.ticket();
     const CursorPage<CommunityComment> page = co_await controller->communityComments(_post.id);
     if (!alive || isFinished())
         co_return; // closed meanwhile: the answer is no longer wanted
+    if (!_order.admit(ticket))
+        co_return; // a page fetched later is already shown
     _comments = page.items;
     showComments();
 }

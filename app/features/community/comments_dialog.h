@@ -4,6 +4,7 @@
 #include "core/localization/app_strings.h"
 #include "data/models/social_models.h"
 #include "features/platform/lifetime.h"
+#include "features/platform/load_sequence.h"
 
 #include <QList>
 #include <QPointer>
@@ -68,6 +69,8 @@ private:
     CommunityPost _post;
     AppStrings _strings;
     QList<CommunityComment> _comments;
+    // The page fetched on opening may arrive after the one fetched after a new comment.
+    LoadSequence _order;
     bool _loading = true;
 
     ContentSwitch *_area;

@@ -99,6 +99,13 @@ CommunityPage::CommunityPage(PlatformController *controller, QWidget *parent)
     });
     if (_controller)
         connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+    // The reload after an action failed: told as this screen's own failed loads are.
+    if (_controller)
+        connect(_controller, &PlatformController::sectionLoadFailed, this,
+                [this](const QString &section, std::exception_ptr error) {
+                    if (section == communitySection)
+                        showError(error);
+                });
     if (AppLocalization *scope = AppLocalization::current())
         connect(scope, &AppLocalization::localeChanged, this, &CommunityPage::sync);
     sync();

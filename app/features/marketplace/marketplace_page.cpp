@@ -333,6 +333,12 @@ QCoro::Task<void> MarketplacePage::_createTask() {
         co_await controller->createAndPublish(*input);
         if (alive)
             _showSuccess(AppStrings::of().t(QStringLiteral("publishSuccess")));
+    } catch (const TaskLeftAsDraft &refusal) {
+        // The task exists unsubmitted: the member finishes it in "my tasks" rather than again here.
+        if (alive)
+            showErrorNotice(QPointer<QWidget>(this),
+                            PlatformController::messageFor(refusal) + QLatin1Char('\n') +
+                                AppStrings::of().t(QStringLiteral("taskKeptAsDraft")));
     } catch (...) {
         if (alive)
             _showError(std::current_exception());

@@ -93,6 +93,13 @@ MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
             [this](const QString &value) { setUnreadOnly(value == unreadValue); });
     if (_controller)
         connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+    // The reload after an action failed: told as this screen's own failed loads are.
+    if (_controller)
+        connect(_controller, &PlatformController::sectionLoadFailed, this,
+                [this](const QString &section, std::exception_ptr error) {
+                    if (section == notificationsSection)
+                        showPlainErrorNotice(QPointer<QWidget>(this), PlatformController::messageFor(error));
+                });
     if (AppLocalization *scope = AppLocalization::current())
         connect(scope, &AppLocalization::localeChanged, this, &MessagesPage::sync);
     sync();

@@ -8,12 +8,17 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 
 namespace {
 
 const QString genericFailure = QStringLiteral("操作失败，请稍后重试");
+const QString profileSection = QStringLiteral("profile");
+const QString communitySection = QStringLiteral("community");
+const QString skillsSection = QStringLiteral("skills");
+const QString notificationsSection = QStringLiteral("notifications");
 
 QString idKey(const char *prefix, qint64 id) {
     return QLatin1String(prefix) + QString::number(id);
@@ -84,18 +89,65 @@ QCoro::Task<T> PlatformController::_runAction(QString key, Operation operation) 
 template <typename Loader> QCoro::Task<void> PlatformController::_runSection(QString section, Loader loader) {
     if (_loadingSections.contains(section))
         co_return;
+    const auto alive = _lifetime.watch();
     const quint64 load = _nextSectionLoad++;
-    _loadingSections.insert(section, load);
+    _loadingSections.insert(section, SectionRun{load, false});
     notify();
-    const ScopeGuard done([this, alive = _lifetime.watch(), section, load] {
+    // A sign-out empties the set; a load started after it owns the name now.
+    const auto ours = [this, section, load] {
+        const auto run = _loadingSections.constFind(section);
+        return run != _loadingSections.constEnd() && run->load == load;
+    };
+    const ScopeGuard done([this, alive, section, ours] {
         if (!alive)
             return;
-        // A sign-out empties the set; a load started after it owns the name now.
-        if (_loadingSections.value(section) == load)
+        if (ours())
             _loadingSections.remove(section);
         notify();
     });
-    co_await loader();
+    for (;;) {
+        std::exception_ptr failure;
+        try {
+            co_await loader();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Asked to go again meanwhile: this round's outcome is superseded by the next one's.
+        const bool again = alive && ours() && std::exchange(_loadingSections[section].again, false);
+        if (!again) {
+            if (failure)
+                std::rethrow_exception(failure);
+            co_return;
+        }
+    }
+}
+
+bool PlatformController::_loadSectionAgain(const QString &section) {
+    const auto run = _loadingSections.find(section);
+    if (run == _loadingSections.end())
+        return false;
+    run->again = true;
+    return true;
+}
+
+QCoro::Task<void> PlatformController::_reloadSection(QString section,
+                                                     std::function<QCoro::Task<void>()> load) {
+    if (_loadSectionAgain(section))
+        co_return;
+    const auto alive = _lifetime.watch();
+    try {
+        co_await load();
+    } catch (...) {
+        // The action's own call succeeded and reports so. The screen hears of the failed load
+        // after the action has ended, so its own result comes first.
+        if (alive)
+            QMetaObject::invokeMethod(
+                this,
+                [this, section, error = std::current_exception()] {
+                    Q_EMIT sectionLoadFailed(section, error);
+                },
+                Qt::QueuedConnection);
+    }
 }
 
 QCoro::Task<void> PlatformController::_refreshAfterAction() {
@@ -289,6 +341,7 @@ QCoro::Task<void> PlatformController::_clearLocalSession() {
     _leaderboard = {};
     _paymentMethodsLoaded = false;
     _unreadNotificationCount = 0;
+    _notificationsUnreadOnly = false;
     _loadingSections.clear();
 
     if (failure)
@@ -299,44 +352,56 @@ QCoro::Task<void> PlatformController::_refreshData() {
     const auto alive = _lifetime.watch();
     const quint64 epoch = _sessionEpoch;
     const int myTaskPages = std::clamp(_myTasksPages, 1, maxMyTaskPages);
+    const quint64 listsTicket = _coreListsOrder.ticket();
+    const quint64 fundTicket = _fundOrder.ticket();
+    const quint64 autoClaimTicket = _autoClaimOrder.ticket();
 
     // The six core requests are in flight together; nothing is applied unless
-    // all of them succeed.
+    // all of them succeed. Each part is applied only when no load sent later has been.
     auto [pool, mine, buyer, seller, fund, autoClaim] = co_await allSucceeded(
         std::tuple{_api->taskPool(), _api->myTasks(), _api->myTrades(QStringLiteral("buyer")),
                    _api->myTrades(QStringLiteral("seller")), _api->fundAccount(), _api->autoClaimSettings()});
     if (!alive || !_sameSession(epoch))
         co_return;
-    _taskPool = std::move(pool.items);
-    _resetMyTasks(std::move(mine));
-    _buyerTrades = std::move(buyer.items);
-    _sellerTrades = std::move(seller.items);
-    _fundAccount = std::move(fund);
-    _autoClaimSettings = std::move(autoClaim);
+    const bool listsApplied = _coreListsOrder.admit(listsTicket);
+    if (listsApplied) {
+        _taskPool = std::move(pool.items);
+        _resetMyTasks(std::move(mine));
+        _buyerTrades = std::move(buyer.items);
+        _sellerTrades = std::move(seller.items);
+    }
+    if (_fundOrder.admit(fundTicket))
+        _fundAccount = std::move(fund);
+    if (_autoClaimOrder.admit(autoClaimTicket))
+        _autoClaimSettings = std::move(autoClaim);
 
     // Then the payment destinations and the unread count, one after the
     // other; each keeps its previous value when its request fails.
     std::optional<QList<PaymentCollectionMethod>> methods;
+    const quint64 methodsTicket = _paymentMethodsOrder.ticket();
     try {
         methods = co_await _api->paymentCollectionMethods();
     } catch (...) {
     }
     if (!alive || !_sameSession(epoch))
         co_return;
-    if (methods) {
+    if (methods && _paymentMethodsOrder.admit(methodsTicket)) {
         _paymentCollectionMethods = std::move(*methods);
         _paymentMethodsLoaded = true;
     }
 
     std::optional<qint64> unread;
+    const quint64 unreadTicket = _unreadCountOrder.ticket();
     try {
         unread = co_await _api->unreadNotificationCount();
     } catch (...) {
     }
     if (!alive || !_sameSession(epoch))
         co_return;
-    if (unread)
+    if (unread && _unreadCountOrder.admit(unreadTicket))
         _unreadNotificationCount = *unread;
+    if (!listsApplied)
+        co_return; // a newer list is shown; its own load fetched its further pages
 
     // The further pages of the member's tasks that were open before, so a reload after an action
     // keeps them in view. A failure ends the list where it got to; "load more" continues it.
@@ -455,8 +520,10 @@ QCoro::Task<AutoClaimSettings> PlatformController::saveAutoClaimSettings(QString
             const quint64 epoch = _sessionEpoch;
             AutoClaimSettings settings = co_await _api->updateAutoClaimSettings(
                 currency, enabled, maxAmountMinor, maxConcurrentOrders, minAmountMinor, taskTypes);
-            if (alive && _sameSession(epoch))
+            if (alive && _sameSession(epoch)) {
+                _autoClaimOrder.supersede();
                 _autoClaimSettings = settings;
+            }
             co_return settings;
         });
 }
@@ -467,9 +534,27 @@ QCoro::Task<FundedTask> PlatformController::createAndPublish(CreateTaskInput inp
         const TaskItem created = co_await _api->createTask(input);
         if (!alive)
             throw ControllerGone();
-        // A failure here leaves the created task as a draft on the service;
-        // the member can publish or cancel it from "my tasks".
-        co_return co_await _then(_api->publishTask(created.id), [this] { return _refreshAfterAction(); });
+        std::optional<FundedTask> funded;
+        std::exception_ptr failure;
+        try {
+            funded = co_await _api->publishTask(created.id);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!alive)
+            throw ControllerGone();
+        // Published or not, the service now holds the new task: the member's lists show it.
+        // Unsubmitted, it is a draft in "my tasks", to be published or cancelled from there,
+        // so pressing publish again must not create it a second time.
+        if (isAuthenticated())
+            co_await _refreshAfterAction();
+        if (funded)
+            co_return std::move(*funded);
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException &refusal) {
+            throw TaskLeftAsDraft(refusal, created.id);
+        }
     });
 }
 
@@ -524,11 +609,14 @@ QCoro::Task<FundAccount> PlatformController::creditDemo() {
         FundAccount fund = co_await _api->creditDemo();
         if (!alive)
             co_return fund;
-        if (_sameSession(epoch))
+        if (_sameSession(epoch)) {
+            _fundOrder.supersede();
             _fundAccount = fund;
+        }
         // A failure here fails the action, with the new balance already shown.
+        const quint64 ticket = _autoClaimOrder.ticket();
         AutoClaimSettings settings = co_await _api->autoClaimSettings();
-        if (alive && _sameSession(epoch))
+        if (alive && _sameSession(epoch) && _autoClaimOrder.admit(ticket))
             _autoClaimSettings = std::move(settings);
         co_return fund;
     });
@@ -536,7 +624,8 @@ QCoro::Task<FundAccount> PlatformController::creditDemo() {
 
 QCoro::Task<SkillExecution> PlatformController::startSkill(qint64 skillId) {
     return _runAction<SkillExecution>(idKey("start-skill:", skillId), [this, skillId] {
-        return _then(_api->startSkill(skillId), [this] { return loadSkills(); });
+        return _then(_api->startSkill(skillId),
+                     [this] { return _reloadSection(skillsSection, [this] { return loadSkills(); }); });
     });
 }
 
@@ -547,35 +636,43 @@ QCoro::Task<SkillExecution> PlatformController::completeSkill(qint64 executionId
             co_await _api->heartbeatSkill(executionId);
             if (!alive)
                 throw ControllerGone();
-            co_return co_await _then(_api->finishSkill(executionId), [this] { return loadSkills(); });
+            co_return co_await _then(_api->finishSkill(executionId), [this] {
+                return _reloadSection(skillsSection, [this] { return loadSkills(); });
+            });
         });
 }
 
 QCoro::Task<void> PlatformController::likeCommunityPost(qint64 postId) {
     return _runAction<void>(idKey("like-post:", postId), [this, postId]() -> QCoro::Task<void> {
-        co_await _then(_api->likeCommunityPost(postId), [this] { return loadCommunity(); });
+        co_await _then(_api->likeCommunityPost(postId), [this] {
+            return _reloadSection(communitySection, [this] { return loadCommunity(); });
+        });
     });
 }
 
 QCoro::Task<CommunityPost> PlatformController::createCommunityPost(QString category, QString title,
                                                                    QString content) {
     return _runAction<CommunityPost>(QStringLiteral("create-post"), [this, category, title, content] {
-        return _then(_api->createCommunityPost(category, title, content), [this] { return loadCommunity(); });
+        return _then(_api->createCommunityPost(category, title, content),
+                     [this] { return _reloadSection(communitySection, [this] { return loadCommunity(); }); });
     });
 }
 
 QCoro::Task<CommunityComment> PlatformController::createCommunityComment(qint64 postId, QString content) {
     return _runAction<CommunityComment>(idKey("comment-post:", postId), [this, postId, content] {
-        return _then(_api->createCommunityComment(postId, content), [this] { return loadCommunity(); });
+        return _then(_api->createCommunityComment(postId, content),
+                     [this] { return _reloadSection(communitySection, [this] { return loadCommunity(); }); });
     });
 }
 
 QCoro::Task<void> PlatformController::markNotificationRead(qint64 notificationId) {
-    return _runAction<void>(idKey("read-notification:", notificationId),
-                            [this, notificationId]() -> QCoro::Task<void> {
-                                co_await _then(_api->markNotificationRead(notificationId),
-                                               [this] { return loadNotifications(false); });
-                            });
+    return _runAction<void>(
+        idKey("read-notification:", notificationId), [this, notificationId]() -> QCoro::Task<void> {
+            co_await _then(_api->markNotificationRead(notificationId), [this] {
+                return _reloadSection(notificationsSection,
+                                      [this] { return loadNotifications(_notificationsUnreadOnly); });
+            });
+        });
 }
 
 QCoro::Task<NotificationEmailPreferences>
@@ -587,8 +684,10 @@ PlatformController::saveNotificationPreferences(bool emailEnabled, QMap<QString,
             const quint64 epoch = _sessionEpoch;
             NotificationEmailPreferences preferences =
                 co_await _api->updateNotificationPreferences(emailEnabled, typeEnabled);
-            if (alive && _sameSession(epoch))
+            if (alive && _sameSession(epoch)) {
+                _preferencesOrder.supersede();
                 _notificationPreferences = preferences;
+            }
             co_return preferences;
         });
 }
@@ -597,14 +696,14 @@ QCoro::Task<MemberDevice> PlatformController::registerCurrentDevice() {
     return _runAction<MemberDevice>(QStringLiteral("register-device"), [this] {
         return _then(
             _api->registerDevice(QStringLiteral("WINDOWS"), deviceFingerprint(), QStringLiteral("windows")),
-            [this] { return loadProfile(); });
+            [this] { return _reloadSection(profileSection, [this] { return loadProfile(); }); });
     });
 }
 
 QCoro::Task<MemberDevice> PlatformController::heartbeatDevice(MemberDevice device) {
     return _runAction<MemberDevice>(idKey("heartbeat-device:", device.id), [this, device] {
         return _then(_api->heartbeatDevice(device.id, device.cpuCores, device.memoryMb),
-                     [this] { return loadProfile(); });
+                     [this] { return _reloadSection(profileSection, [this] { return loadProfile(); }); });
     });
 }
 
@@ -624,8 +723,9 @@ PlatformController::savePaymentQr(std::optional<QByteArray> imageBytes, QString 
             }
             if (!assetId)
                 throw std::invalid_argument("A QR image is required.");
-            co_return co_await _then(_api->savePaymentQr(currency, paymentChannel, *assetId),
-                                     [this] { return loadProfile(); });
+            co_return co_await _then(_api->savePaymentQr(currency, paymentChannel, *assetId), [this] {
+                return _reloadSection(profileSection, [this] { return loadProfile(); });
+            });
         });
 }
 
@@ -639,32 +739,40 @@ QCoro::Task<PaymentCollectionMethod> PlatformController::savePaymentAccount(QStr
         [this, accountHolder, accountNumber, bankName, currency, paymentChannel] {
             return _then(
                 _api->savePaymentAccount(accountHolder, accountNumber, bankName, currency, paymentChannel),
-                [this] { return loadProfile(); });
+                [this] { return _reloadSection(profileSection, [this] { return loadProfile(); }); });
         });
 }
 
 // --- Section loads --------------------------------------------------------------
 
 QCoro::Task<void> PlatformController::loadProfile() {
-    return _runSection(QStringLiteral("profile"), [this]() -> QCoro::Task<void> {
+    return _runSection(profileSection, [this]() -> QCoro::Task<void> {
         const auto alive = _lifetime.watch();
         const quint64 epoch = _sessionEpoch;
+        const quint64 profileTicket = _memberProfileOrder.ticket();
+        const quint64 methodsTicket = _paymentMethodsOrder.ticket();
+        const quint64 preferencesTicket = _preferencesOrder.ticket();
         auto [profile, devices, qualification, methods, preferences] = co_await allSucceeded(
             std::tuple{_api->memberProfile(), _api->devices(), _api->sellerQualification(),
                        _api->paymentCollectionMethods(), _api->notificationPreferences()});
         if (!alive || !_sameSession(epoch))
             co_return;
-        _memberProfile = std::move(profile);
+        // What a save or another load answered after these requests were sent stays.
+        if (_memberProfileOrder.admit(profileTicket))
+            _memberProfile = std::move(profile);
         _devices = std::move(devices);
         _sellerQualification = std::move(qualification);
-        _paymentCollectionMethods = std::move(methods);
-        _notificationPreferences = std::move(preferences);
-        _paymentMethodsLoaded = true;
+        if (_paymentMethodsOrder.admit(methodsTicket)) {
+            _paymentCollectionMethods = std::move(methods);
+            _paymentMethodsLoaded = true;
+        }
+        if (_preferencesOrder.admit(preferencesTicket))
+            _notificationPreferences = std::move(preferences);
     });
 }
 
 QCoro::Task<void> PlatformController::loadCommunity() {
-    return _runSection(QStringLiteral("community"), [this]() -> QCoro::Task<void> {
+    return _runSection(communitySection, [this]() -> QCoro::Task<void> {
         const auto alive = _lifetime.watch();
         const quint64 epoch = _sessionEpoch;
         auto [posts, social, invite, leaderboard] = co_await allSucceeded(std::tuple{
@@ -679,7 +787,7 @@ QCoro::Task<void> PlatformController::loadCommunity() {
 }
 
 QCoro::Task<void> PlatformController::loadSkills() {
-    return _runSection(QStringLiteral("skills"), [this]() -> QCoro::Task<void> {
+    return _runSection(skillsSection, [this]() -> QCoro::Task<void> {
         const auto alive = _lifetime.watch();
         const quint64 epoch = _sessionEpoch;
         auto [skills, executions] =
@@ -692,15 +800,24 @@ QCoro::Task<void> PlatformController::loadSkills() {
 }
 
 QCoro::Task<void> PlatformController::loadNotifications(bool unreadOnly) {
-    return _runSection(QStringLiteral("notifications"), [this, unreadOnly]() -> QCoro::Task<void> {
+    // The last choice wins: a load running for the other filter goes once more for this one.
+    if (unreadOnly != _notificationsUnreadOnly) {
+        _notificationsUnreadOnly = unreadOnly;
+        _loadSectionAgain(notificationsSection);
+    }
+    return _runSection(notificationsSection, [this]() -> QCoro::Task<void> {
         const auto alive = _lifetime.watch();
         const quint64 epoch = _sessionEpoch;
-        auto [list, count] = co_await allSucceeded(
-            std::tuple{_api->notifications(unreadOnly), _api->unreadNotificationCount()});
-        if (!alive || !_sameSession(epoch))
+        const bool filter = _notificationsUnreadOnly;
+        const quint64 countTicket = _unreadCountOrder.ticket();
+        auto [list, count] =
+            co_await allSucceeded(std::tuple{_api->notifications(filter), _api->unreadNotificationCount()});
+        // A list for a filter no longer chosen is not shown; the next round loads the chosen one.
+        if (!alive || !_sameSession(epoch) || filter != _notificationsUnreadOnly)
             co_return;
         _notifications = std::move(list.items);
-        _unreadNotificationCount = count;
+        if (_unreadCountOrder.admit(countTicket))
+            _unreadNotificationCount = count;
     });
 }
 
@@ -749,6 +866,7 @@ QCoro::Task<void> PlatformController::updatePreferredLanguage(QString languageCo
     }
     if (!profile || !alive || !_sameSession(epoch))
         co_return;
+    _memberProfileOrder.supersede();
     _memberProfile = std::move(profile);
     notify();
 }

@@ -5,6 +5,7 @@
 #include "data/network/platform_api.h"
 #include "data/storage/session_store.h"
 #include "features/platform/lifetime.h"
+#include "features/platform/load_sequence.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -30,6 +31,16 @@ class BinaryMessenger;
 class ControllerGone : public std::runtime_error {
 public:
     ControllerGone() : std::runtime_error("the platform controller was destroyed") {}
+};
+
+// createAndPublish created the task but the service refused to submit it: the task stays with the
+// service as a draft in the member's own tasks, which were reloaded before this was raised. The
+// service's refusal is carried unchanged, so messageFor shows it as usual.
+class TaskLeftAsDraft : public ApiException {
+public:
+    TaskLeftAsDraft(const ApiException &refusal, qint64 taskId) : ApiException(refusal), taskId(taskId) {}
+
+    qint64 taskId;
 };
 
 // The single source of truth of the application: the member's session, every
@@ -134,6 +145,8 @@ public:
     QCoro::Task<AutoClaimSettings> saveAutoClaimSettings(QString currency, bool enabled,
                                                          qint64 maxAmountMinor, qint64 maxConcurrentOrders,
                                                          qint64 minAmountMinor, QStringList taskTypes);
+    // When the task is created but its submission fails, the member's tasks are reloaded (the new
+    // draft is listed there) and the failure is raised as TaskLeftAsDraft.
     QCoro::Task<FundedTask> createAndPublish(CreateTaskInput input);
     QCoro::Task<void> publishDraft(qint64 taskId);
     QCoro::Task<void> cancelTask(qint64 taskId);
@@ -164,10 +177,17 @@ public:
                                                             QString paymentChannel);
 
     // --- Section loads (one at a time per section) --------------------------
+    // A second call while the section loads returns at once: the running load delivers the data.
+    // Two things make the running load go once more when it ends, so that what it leaves is up
+    // to date: an action's follow-up load (the action changed the data after the running load
+    // was sent) and a change of the notifications filter (the last choice wins).
     QCoro::Task<void> loadProfile();
     QCoro::Task<void> loadCommunity();
     QCoro::Task<void> loadSkills();
     QCoro::Task<void> loadNotifications(bool unreadOnly = false);
+    // The filter of the notifications list: that of the last loadNotifications call. The reload
+    // after markNotificationRead keeps it.
+    bool notificationsUnreadOnly() const { return _notificationsUnreadOnly; }
     // Appends the next page of the member's tasks to myTasks() (section "my-tasks-more"); does
     // nothing when there is none. A core reload that lands meanwhile wins: the page is dropped.
     // Later core reloads fetch as many pages again (up to maxMyTaskPages), so what the member
@@ -189,6 +209,10 @@ public:
 Q_SIGNALS:
     // The one change notification: something a screen may show has changed.
     void changed();
+    // The load of `section` that follows an action failed. The action itself reports success
+    // (its change is stored); the section keeps its previous data, and the screen showing the
+    // section tells the member as it tells of its own failed loads. Sent after the action ended.
+    void sectionLoadFailed(const QString &section, std::exception_ptr error);
 
 private:
     void notify();
@@ -202,7 +226,13 @@ private:
     template <typename Loader> QCoro::Task<void> _runSection(QString section, Loader loader);
     // Reloads the core data after a successful action; a failure is swallowed.
     QCoro::Task<void> _refreshAfterAction();
-    // Awaits a service call, then the follow-up (a reload) unless the
+    // Reloads a section after a successful action with `load`; never fails. A load of the section
+    // already running is asked to go once more instead. A failure is reported by
+    // sectionLoadFailed once the action has ended.
+    QCoro::Task<void> _reloadSection(QString section, std::function<QCoro::Task<void>()> load);
+    // Asks the running load of `section`, if any, to go once more when it ends; false when none runs.
+    bool _loadSectionAgain(const QString &section);
+    // Awaits a service call, then the follow-up (a reload, which never fails) unless the
     // controller is gone; yields the call's value.
     template <typename T> QCoro::Task<T> _then(QCoro::Task<T> call, std::function<QCoro::Task<void>()> next);
     QCoro::Task<void> _handleUnauthorized(ApiException error);
@@ -250,8 +280,20 @@ private:
     std::optional<SocialProfile> _socialProfile;
     std::optional<InviteInfo> _inviteInfo;
     qint64 _unreadNotificationCount = 0;
-    // Section name -> number of the load that holds it.
-    QHash<QString, quint64> _loadingSections;
+    bool _notificationsUnreadOnly = false;
+    // Order of the answers of data that more than one load (or a save) writes.
+    LoadSequence _coreListsOrder; // task pool, the member's tasks, both trade lists
+    LoadSequence _fundOrder;
+    LoadSequence _autoClaimOrder;
+    LoadSequence _paymentMethodsOrder;
+    LoadSequence _unreadCountOrder;
+    LoadSequence _memberProfileOrder;
+    LoadSequence _preferencesOrder;
+    struct SectionRun {
+        quint64 load = 0;   // number of the load that holds the name
+        bool again = false; // go once more when this round ends
+    };
+    QHash<QString, SectionRun> _loadingSections;
     quint64 _nextSectionLoad = 1;
     bool _handlingUnauthorized = false;
     bool _sessionKeptForThisRunOnly = false;

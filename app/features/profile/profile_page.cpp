@@ -138,6 +138,13 @@ ProfilePage::ProfilePage(PlatformController *controller, const QLocale &locale,
 
     if (_controller)
         connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+    // The reload after an action failed: told as this screen's own failed loads are.
+    if (_controller)
+        connect(_controller, &PlatformController::sectionLoadFailed, this,
+                [this](const QString &section, std::exception_ptr error) {
+                    if (section == QLatin1String("profile"))
+                        showError(error);
+                });
     if (AppLocalization *scope = AppLocalization::current()) {
         connect(scope, &AppLocalization::localeChanged, this, [this](const QLocale &changed) {
             _locale = changed;

@@ -114,6 +114,13 @@ SkillStorePage::SkillStorePage(PlatformController *controller, QWidget *parent)
     connect(_chips, &ChoiceChips::chosen, this, &SkillStorePage::selectCategory);
     if (_controller)
         connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+    // The reload after an action failed: told as this screen's own failed loads are.
+    if (_controller)
+        connect(_controller, &PlatformController::sectionLoadFailed, this,
+                [this](const QString &section, std::exception_ptr error) {
+                    if (section == skillsSection)
+                        showError(error);
+                });
     if (AppLocalization *scope = AppLocalization::current())
         connect(scope, &AppLocalization::localeChanged, this, &SkillStorePage::sync);
     sync();

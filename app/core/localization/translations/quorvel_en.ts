@@ -1139,5 +1139,9 @@
         <source>Invite code copied</source>
         <translation>Invite code copied</translation>
     </message>
+    <message id="taskKeptAsDraft">
+        <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
+        <translation>The task is kept as a draft in My tasks: publish or cancel it there.</translation>
+    </message>
 </context>
 </TS>

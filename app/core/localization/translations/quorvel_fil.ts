@@ -1139,5 +1139,9 @@
         <source>Invite code copied</source>
         <translation>Nakopya ang code ng imbitasyon</translation>
     </message>
+    <message id="taskKeptAsDraft">
+        <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
+        <translation>Nakatago ang gawain bilang borador sa Aking mga gawain: i-publish o kanselahin ito roon.</translation>
+    </message>
 </context>
 </TS>

@@ -1139,5 +1139,9 @@
         <source>Invite code copied</source>
         <translation>आमंत्रण कोड कॉपी हो गया</translation>
     </message>
+    <message id="taskKeptAsDraft">
+        <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
+        <translation>कार्य मेरे कार्य में ड्राफ़्ट के रूप में रखा गया है: उसे वहीं प्रकाशित या रद्द करें।</translation>
+    </message>
 </context>
 </TS>

@@ -1139,5 +1139,9 @@
         <source>Invite code copied</source>
         <translation>คัดลอกรหัสเชิญแล้ว</translation>
     </message>
+    <message id="taskKeptAsDraft">
+        <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
+        <translation>งานนี้ถูกเก็บเป็นฉบับร่างไว้ใน งานของฉัน: เผยแพร่หรือยกเลิกได้ที่นั่น</translation>
+    </message>
 </context>
 </TS>

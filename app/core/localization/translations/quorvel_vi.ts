@@ -1139,5 +1139,9 @@
         <source>Invite code copied</source>
         <translation>Đã sao chép mã mời</translation>
     </message>
+    <message id="taskKeptAsDraft">
+        <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
+        <translation>Nhiệm vụ được giữ dưới dạng bản nháp trong Nhiệm vụ của tôi: hãy đăng hoặc hủy ở đó.</translation>
+    </message>
 </context>
 </TS>

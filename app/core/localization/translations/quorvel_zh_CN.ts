@@ -1139,5 +1139,9 @@
         <source>Invite code copied</source>
         <translation>邀请码已复制</translation>
     </message>
+    <message id="taskKeptAsDraft">
+        <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
+        <translation>任务已作为草稿保存在“我的任务”中，请在那里发布或取消。</translation>
+    </message>
 </context>
 </TS>
