@@ -53,6 +53,16 @@ qreal contrast(const QColor &a, const QColor &b) {
     return std::max(first, second) / std::min(first, second);
 }
 
+// The drawn colour that stands out most against `fill`: the core of a text's glyphs.
+QColor strongestInk(const QImage &image, const QColor &fill) {
+    QColor ink = fill;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (contrast(image.pixelColor(x, y), fill) > contrast(ink, fill))
+                ink = image.pixelColor(x, y);
+    return ink;
+}
+
 } // namespace
 
 class ThemeTest : public QObject {
@@ -329,11 +339,7 @@ private Q_SLOTS:
 
         const QImage image = disabled->grab().toImage();
         const QColor fill = image.pixelColor(6, image.height() / 2);
-        QColor text = fill;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (contrast(image.pixelColor(x, y), fill) > contrast(text, fill))
-                    text = image.pixelColor(x, y);
+        const QColor text = strongestInk(image, fill);
         QVERIFY2(
             contrast(text, fill) >= 3.0,
             qPrintable(
@@ -444,11 +450,7 @@ private Q_SLOTS:
 
         const QImage image = page.grab(QRect(text->mapTo(&page, QPoint(0, 0)), text->size())).toImage();
         const QColor fill = image.pixelColor(0, 0);
-        QColor ink = fill;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (contrast(image.pixelColor(x, y), fill) > contrast(ink, fill))
-                    ink = image.pixelColor(x, y);
+        const QColor ink = strongestInk(image, fill);
         QVERIFY2(contrast(ink, fill) >= minimum,
                  qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), fill.name()).arg(contrast(ink, fill))));
     }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
@@ -34,8 +35,10 @@ void AppStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, con
 
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const {
+    // Push and tool buttons; tick boxes keep the frame around their text.
     const auto *button = qobject_cast<const QAbstractButton *>(widget);
-    if (element != PE_FrameFocusRect || !button) {
+    if (element != PE_FrameFocusRect || !button ||
+        !(qobject_cast<const QPushButton *>(widget) || qobject_cast<const QToolButton *>(widget))) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
