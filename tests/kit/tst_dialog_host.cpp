@@ -5,6 +5,7 @@
 
 #include "core/components/app_dialog.h"
 #include "core/components/busy_button.h"
+#include "core/components/text_label.h"
 #include "core/components/toggle_switch.h"
 #include "core/screen_kit/dialog_host.h"
 #include "core/theme/app_theme.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -329,18 +331,87 @@ private Q_SLOTS:
         QCOMPARE(seen->touches, 0);
     }
 
-    // In a low window the body scrolls and the card keeps its margins.
-    void lowWindowScrollsTheBody() {
-        _window->resize(700, 260);
+    // The card as high as its content allows: a short body (one line, whose scroll area alone
+    // would ask for more), a long wrapped one, a form; in a window with room, in a low one. With
+    // room the card is its natural height and nothing scrolls; in a low window it keeps its
+    // margins and only the body scrolls, with its scroll bar shown beside a column as wide as the
+    // buttons' row, opening on whole fields. The title and both buttons always show whole.
+    void cardFollowsItsContent_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("one line") << "line" << 700 << false;
+        QTest::newRow("long text") << "text" << 700 << false;
+        QTest::newRow("form") << "form" << 700 << false;
+        QTest::newRow("form, low window") << "form" << 300 << true;
+        QTest::newRow("long text, low window") << "text" << 300 << true;
+    }
+    void cardFollowsItsContent() {
+        QFETCH(QString, content);
+        QFETCH(int, windowHeight);
+        QFETCH(bool, scrolls);
+        _window->resize(980, windowHeight);
         settle();
+        auto *dialog = new AppDialog(480);
+        dialog->setTitle(QStringLiteral("Accept the work and release the deposit"));
+        const QString sentence = QStringLiteral("After a successful claim the publisher pays the task amount "
+                                                "directly to your own payment QR code or account. ");
+        if (content == QLatin1String("line")) {
+            dialog->bodyLayout()->addWidget(new QLabel(QStringLiteral("Confirm the work?")));
+        } else if (content == QLatin1String("text")) {
+            for (int i = 0; i < 4; ++i) {
+                auto *label = new TextLabel(sentence.repeated(2));
+                label->setWordWrap(true);
+                dialog->bodyLayout()->addWidget(label);
+            }
+        } else {
+            for (int i = 0; i < 6; ++i) {
+                auto *field = new QLineEdit;
+                field->setObjectName(QStringLiteral("field-%1").arg(i));
+                dialog->bodyLayout()->addWidget(field);
+            }
+        }
+        BusyButton *cancel = dialog->addButton(QStringLiteral("outlined"));
+        cancel->setLabel(QStringLiteral("Cancel"));
+        BusyButton *confirm = dialog->addButton(QStringLiteral("filled"));
+        confirm->setLabel(QStringLiteral("Accept & release deposit"));
         auto seen = std::make_shared<Seen>();
-        AppDialog *dialog = textDialog();
-        for (int i = 0; i < 8; ++i)
-            dialog->bodyLayout()->addWidget(new QLineEdit);
         operation(_screen, dialog, seen);
         settle();
-        QCOMPARE(dialog->height(), 260 - 2 * DialogHost::margin);
-        QVERIFY(dialog->naturalHeight(dialog->width()) > dialog->height());
+        settle();
+
+        QScrollArea *scroll = dialog->bodyScroll();
+        const int natural = dialog->naturalHeight(dialog->width());
+        const int available = windowHeight - 2 * DialogHost::margin;
+        QVERIFY2(dialog->geometry().top() >= DialogHost::margin &&
+                     dialog->geometry().bottom() < windowHeight - DialogHost::margin,
+                 qPrintable(QStringLiteral("card %1..%2").arg(dialog->y()).arg(dialog->geometry().bottom())));
+        for (QWidget *part : {static_cast<QWidget *>(dialog->titleLabel()), static_cast<QWidget *>(cancel),
+                              static_cast<QWidget *>(confirm)}) {
+            const QRect inCard(part->mapTo(dialog, QPoint(0, 0)), part->size());
+            QVERIFY2(QRect(QPoint(0, 0), dialog->size()).contains(inCard), qPrintable(part->objectName()));
+            QVERIFY(part->parentWidget()->rect().contains(part->geometry()));
+        }
+        QVERIFY(!scroll->geometry().intersects(confirm->parentWidget()->geometry()));
+        QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+        QCOMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
+        // The body's column and the buttons' row share their right edge, scroll bar or not.
+        QCOMPARE(scroll->viewport()->mapTo(dialog, QPoint(scroll->viewport()->width(), 0)).x(),
+                 confirm->parentWidget()->geometry().right() + 1);
+        if (!scrolls) {
+            QCOMPARE(dialog->height(), natural);
+            QCOMPARE(scroll->viewport()->height(), dialog->body()->height());
+        } else {
+            QVERIFY(natural > available);
+            QVERIFY(dialog->height() <= available);
+            QVERIFY2(dialog->height() > available * 3 / 4, qPrintable(QString::number(dialog->height())));
+            // The view opens on whole fields: each one shows entirely or not at all.
+            for (QLineEdit *field : dialog->body()->findChildren<QLineEdit *>()) {
+                const QRect inView(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size());
+                const QRect shown = inView & scroll->viewport()->rect();
+                QVERIFY2(shown.isEmpty() || shown == inView, qPrintable(field->objectName()));
+            }
+        }
         dialog->reject();
     }
 
@@ -359,8 +430,8 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->height() > before);
         QCOMPARE(dialog->height(), dialog->naturalHeight(dialog->width()));
         QCOMPARE(dialog->geometry().center().y(), _window->rect().center().y());
-        QVERIFY(dialog->findChild<QScrollArea *>()->viewport()->rect().contains(
-            error->mapTo(dialog->findChild<QScrollArea *>()->viewport(), error->rect().bottomLeft())));
+        QVERIFY(dialog->bodyScroll()->viewport()->rect().contains(
+            error->mapTo(dialog->bodyScroll()->viewport(), error->rect().bottomLeft())));
         dialog->reject();
     }
 };

@@ -1,5 +1,5 @@
-// The text-fit check itself: it finds cut texts, overlapping controls and texts, and characters no
-// font can draw, names the widget at fault, and stays quiet about what a person sees as sound
+// The text-fit check itself: it finds cut texts, controls shown in half, overlapping controls and
+// texts, and characters no font can draw, names the widget at fault, and stays quiet about what a person sees as sound
 // (a fitting form, a text cut with an ellipsis on purpose, content scrolled out of view, controls
 // under an overlay, hidden widgets).
 
@@ -152,6 +152,33 @@ private Q_SLOTS:
             scroll->setWidgetResizable(true);
             scroll->verticalScrollBar()->setValue(37);
         }) << QStringList();
+
+        // Controls shown in part: by a parent's edge, or by a viewport that cannot scroll to them.
+        const auto buttonList = [](QWidget *window, const char *name, Qt::ScrollBarPolicy policy, int value) {
+            auto *scroll = new QScrollArea(window);
+            scroll->setObjectName(QLatin1String(name));
+            scroll->setGeometry(0, 0, 300, 120);
+            scroll->setVerticalScrollBarPolicy(policy);
+            auto *content = new QWidget;
+            auto *column = new QVBoxLayout(content);
+            for (int i = 0; i < 8; ++i)
+                column->addWidget(new QPushButton(QStringLiteral("Open task %1").arg(i)));
+            scroll->setWidget(content);
+            scroll->setWidgetResizable(true);
+            scroll->verticalScrollBar()->setValue(value);
+        };
+        QTest::newRow("a button cut by its parent's edge") << Builder([](QWidget *window) {
+            auto *row = new QWidget(window);
+            row->setObjectName(QStringLiteral("short-row"));
+            row->setGeometry(10, 10, 200, 30);
+            button(QStringLiteral("Confirm"), "half", row)->setGeometry(0, 0, 120, 44);
+        }) << QStringList{"QPushButton#half", "control is cut by QWidget#short-row", "120x30 of its 120x44"};
+        QTest::newRow("buttons at the fold of a scrolling list") << Builder([buttonList](QWidget *window) {
+            buttonList(window, "list", Qt::ScrollBarAsNeeded, 37);
+        }) << QStringList();
+        QTest::newRow("buttons cut at the end of a list that cannot scroll")
+            << Builder([buttonList](QWidget *window) { buttonList(window, "no-bar", Qt::ScrollBarAlwaysOff, 0); })
+            << QStringList{"control is cut by the viewport of QScrollArea#no-bar"};
 
         QTest::newRow("two overlapping buttons")
             << Builder([](QWidget *window) {

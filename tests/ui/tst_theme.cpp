@@ -8,6 +8,8 @@
 #include "core/components/section_heading.h"
 #include "core/components/soft_shadow.h"
 #include "core/components/text_label.h"
+#include "core/components/tinted_box.h"
+#include "core/components/tinted_label.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/product_icon.h"
@@ -49,6 +51,16 @@ qreal contrast(const QColor &a, const QColor &b) {
     const qreal first = luminance(a) + 0.05;
     const qreal second = luminance(b) + 0.05;
     return std::max(first, second) / std::min(first, second);
+}
+
+// The drawn colour that stands out most against `fill`: the core of a text's glyphs.
+QColor strongestInk(const QImage &image, const QColor &fill) {
+    QColor ink = fill;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (contrast(image.pixelColor(x, y), fill) > contrast(ink, fill))
+                ink = image.pixelColor(x, y);
+    return ink;
 }
 
 } // namespace
@@ -327,11 +339,7 @@ private Q_SLOTS:
 
         const QImage image = disabled->grab().toImage();
         const QColor fill = image.pixelColor(6, image.height() / 2);
-        QColor text = fill;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (contrast(image.pixelColor(x, y), fill) > contrast(text, fill))
-                    text = image.pixelColor(x, y);
+        const QColor text = strongestInk(image, fill);
         QVERIFY2(
             contrast(text, fill) >= 3.0,
             qPrintable(
@@ -339,6 +347,112 @@ private Q_SLOTS:
         const QColor enabledFill = renderedAt(enabled, QPoint(6, enabled->height() / 2));
         QVERIFY2(fill.hslSaturationF() < 0.6 * enabledFill.hslSaturationF(),
                  qPrintable(fill.name() + QLatin1Char(' ') + enabledFill.name()));
+    }
+
+    // A button that has the keyboard focus shows a ring that follows its rounded shape: the ring
+    // runs along the button's edge and its straight top starts where the corner's curve ends (a
+    // square frame inside the button starts further in); the corners beyond the curve keep the
+    // page colour.
+    void focusRingFollowsTheButton_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("outlined") << "outlined";
+        QTest::newRow("filled") << "filled";
+        QTest::newRow("text") << "text";
+    }
+    void focusRingFollowsTheButton() {
+        QFETCH(QString, variant);
+        QWidget page;
+        AppTheme::setSurface(&page, QStringLiteral("card"));
+        auto *column = new QVBoxLayout(&page);
+        auto *first = new QLineEdit;
+        auto *button = new BusyButton(variant, QLatin1String(icons::upload));
+        button->setLabel(QStringLiteral("Choose image"));
+        column->addWidget(first);
+        column->addWidget(button);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        first->setFocus();
+        QCoreApplication::processEvents();
+        const QImage idle = page.grab(button->geometry()).toImage();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTRY_VERIFY(button->hasFocus());
+        const QImage focused = page.grab(button->geometry()).toImage();
+        QCOMPARE(focused.size(), idle.size());
+        const auto changed = [&](int x, int y) {
+            return contrast(focused.pixelColor(x, y), idle.pixelColor(x, y)) > 1.25;
+        };
+        // The ring's top edge: the first row from the top that changed in the middle.
+        const int middle = focused.width() / 2;
+        int top = -1;
+        for (int y = 0; y < focused.height() / 2 && top < 0; ++y)
+            if (changed(middle, y))
+                top = y;
+        QVERIFY2(top >= 0, "no focus ring drawn");
+        int start = middle;
+        while (start > 0 && changed(start - 1, top))
+            --start;
+        const int radius = AppTheme::current().shapes().buttonRadius;
+        QVERIFY2(top <= 4 && start >= radius - 4 && start <= radius + 2,
+                 qPrintable(QStringLiteral("ring's top edge at y %1 starts at x %2").arg(top).arg(start)));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1), QPoint(focused.width() - 2, 1)})
+            QVERIFY2(!changed(corner.x(), corner.y()), qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+    }
+
+    // Texts on the pale rows and tinted boxes read well: the claim dialog's amounts on the page
+    // background (the deposit in the warning tone), the confirmed amount on its green box. Measured
+    // on the drawn pixels: the text pixel that stands out most against the row's fill reaches
+    // 4.5:1, or 3:1 for large text (from 24 px, or 18.7 px bold).
+    void textOnTintedRowsReadable_data() {
+        QTest::addColumn<QString>("tone");
+        QTest::addColumn<int>("tint"); // ColorRole of the box, -1 for the page background row
+        QTest::addColumn<int>("textRole");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<qreal>("minimum");
+        QTest::newRow("label and amount on the pale row") << "text" << -1 << -1 << 14 << 4.5;
+        QTest::newRow("deposit on the pale row") << "warning" << -1 << -1 << 14 << 4.5;
+        QTest::newRow("confirmed amount on its green box")
+            << QString() << int(ColorRole::success) << int(ColorRole::successText) << 26 << 3.0;
+        QTest::newRow("warning text on its amber box")
+            << QString() << int(ColorRole::warning) << int(ColorRole::warningText) << 14 << 4.5;
+        QTest::newRow("success text on its green box")
+            << QString() << int(ColorRole::success) << int(ColorRole::successText) << 14 << 4.5;
+    }
+    void textOnTintedRowsReadable() {
+        QFETCH(QString, tone);
+        QFETCH(int, tint);
+        QFETCH(int, textRole);
+        QFETCH(int, pixelSize);
+        QFETCH(qreal, minimum);
+        const AppTheme &theme = AppTheme::current();
+        QWidget page;
+        AppTheme::setSurface(&page, QStringLiteral("card"));
+        auto *column = new QVBoxLayout(&page);
+        QWidget *row = nullptr;
+        QLabel *text = nullptr;
+        if (tint < 0) {
+            row = new QWidget;
+            AppTheme::setSurface(row, QStringLiteral("page"));
+            auto *inside = new QVBoxLayout(row);
+            text = new QLabel(QStringLiteral("VND 25,000"));
+            theme.applyTextStyle(text, TextRole::labelLarge, tone);
+            inside->addWidget(text);
+        } else {
+            auto *box = new TintedBox(theme.color(ColorRole(tint)), 0.10, 0.35);
+            text = tintedLabel(nullptr, pixelSize, 700, theme.color(ColorRole(textRole)));
+            text->setText(QStringLiteral("VND 1,000,000"));
+            box->contentLayout()->addWidget(text);
+            row = box;
+        }
+        column->addWidget(row);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const QImage image = page.grab(QRect(text->mapTo(&page, QPoint(0, 0)), text->size())).toImage();
+        const QColor fill = image.pixelColor(0, 0);
+        const QColor ink = strongestInk(image, fill);
+        QVERIFY2(contrast(ink, fill) >= minimum,
+                 qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), fill.name()).arg(contrast(ink, fill))));
     }
 
     // A focused field's border is 1.5 wide in the accent colour: the outer pixel row is the accent,

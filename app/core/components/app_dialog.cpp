@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int titleGap = 16;
 constexpr int buttonGap = 20;
+constexpr int scrollBarGap = 4;
 
 // Whether a widget takes the keyboard focus through Tab.
 bool tabFocusable(const QWidget *widget) {
@@ -37,6 +39,24 @@ bool keepsEnter(const QWidget *widget) {
     return false;
 }
 
+// The scroll area of the body, whose viewport keeps a gap to its scroll bar.
+class BodyScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    using QScrollArea::setViewportMargins;
+};
+
+// The height a layout item takes at a width.
+int itemHeight(QLayoutItem *item, int width) {
+    if (item->isEmpty() && !item->spacerItem())
+        return 0;
+    return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+}
+
+int layoutHeight(const QLayout *layout, int width) {
+    return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+}
+
 } // namespace
 
 AppDialog::AppDialog(int preferredWidth, QWidget *parent)
@@ -51,11 +71,12 @@ AppDialog::AppDialog(int preferredWidth, QWidget *parent)
     _title->setWordWrap(true);
     theme.applyTextStyle(_title, TextRole::titleLarge);
 
-    _scroll = new QScrollArea(this);
+    _scroll = new BodyScroll(this);
     _scroll->setObjectName(QStringLiteral("dialog-body-scroll"));
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setFocusPolicy(Qt::NoFocus);
     _body = new QWidget;
     _body->setObjectName(QStringLiteral("dialog-body"));
@@ -69,15 +90,7 @@ AppDialog::AppDialog(int preferredWidth, QWidget *parent)
     _buttonRow = new QWidget(this);
     _buttonRow->setObjectName(QStringLiteral("dialog-buttons"));
     new ButtonRowLayout(_buttonRow);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(padding, padding, padding, padding);
-    layout->setSpacing(0);
-    layout->addWidget(_title);
-    layout->addSpacing(titleGap);
-    layout->addWidget(_scroll, 1);
-    layout->addSpacing(buttonGap);
-    layout->addWidget(_buttonRow);
+    _buttonRow->installEventFilter(this);
 }
 
 AppDialog::~AppDialog() {
@@ -137,22 +150,103 @@ void AppDialog::finish(std::any result, bool announce) {
         waiter.resume();
 }
 
-bool AppDialog::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == _body && event->type() == QEvent::LayoutRequest)
+bool AppDialog::event(QEvent *event) {
+    // A title that changed its text, or a part shown or hidden.
+    if (event->type() == QEvent::LayoutRequest) {
+        placeParts();
         Q_EMIT contentResized();
+    }
+    return QWidget::event(event);
+}
+
+bool AppDialog::eventFilter(QObject *watched, QEvent *event) {
+    if ((watched == _body || watched == _buttonRow) && event->type() == QEvent::LayoutRequest) {
+        placeParts();
+        Q_EMIT contentResized();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void AppDialog::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeParts();
+}
+
+int AppDialog::titleHeight(int inner) const {
+    const int height = _title->heightForWidth(inner);
+    return height >= 0 ? height : _title->sizeHint().height();
+}
+
+int AppDialog::buttonsHeight(int inner) const {
+    return layoutHeight(_buttonRow->layout(), inner);
+}
+
+int AppDialog::bodyHeight(int inner) const {
+    return layoutHeight(_bodyLayout, inner);
+}
+
+int AppDialog::fixedHeight(int inner) const {
+    return 2 * padding + titleHeight(inner) + titleGap + buttonGap + buttonsHeight(inner);
 }
 
 int AppDialog::naturalHeight(int width) const {
     const int inner = width - 2 * padding;
-    const int title = _title->heightForWidth(inner);
-    QLayout *bodyLayout = _body->layout();
-    const int body = bodyLayout->hasHeightForWidth() ? bodyLayout->totalHeightForWidth(inner)
-                                                     : bodyLayout->totalSizeHint().height();
-    QLayout *buttons = _buttonRow->layout();
-    const int buttonHeight = buttons->hasHeightForWidth() ? buttons->totalHeightForWidth(inner)
-                                                          : buttons->totalSizeHint().height();
-    return 2 * padding + title + titleGap + body + buttonGap + buttonHeight;
+    return fixedHeight(inner) + bodyHeight(inner);
+}
+
+int AppDialog::shownBodyHeight(int inner, int room) const {
+    if (bodyHeight(inner) <= room)
+        return bodyHeight(inner);
+    // The body scrolls: it shows down to the end of the last of its parts that fits whole, so the
+    // card does not open on half a field, unless that would leave two thirds of the room empty
+    // (a tall part, a picture, is then cut all the same).
+    const QMargins margins = _bodyLayout->contentsMargins();
+    int y = margins.top();
+    int best = 0;
+    bool first = true;
+    for (int i = 0; i < _bodyLayout->count(); ++i) {
+        QLayoutItem *item = _bodyLayout->itemAt(i);
+        const bool shown = !item->isEmpty();
+        if (shown && !first)
+            y += _bodyLayout->spacing();
+        y += itemHeight(item, inner - margins.left() - margins.right());
+        if (y > room)
+            break;
+        if (shown) {
+            best = y;
+            first = false;
+        }
+    }
+    return best * 3 >= room ? best : room;
+}
+
+int AppDialog::heightWithin(int width, int available) const {
+    const int inner = width - 2 * padding;
+    const int fixed = fixedHeight(inner);
+    return std::min(available, fixed + shownBodyHeight(inner, std::max(0, available - fixed)));
+}
+
+void AppDialog::placeParts() {
+    const int inner = std::max(0, width() - 2 * padding);
+    const int buttons = buttonsHeight(inner);
+    const int buttonsTop = std::max(0, height() - padding - buttons);
+    // The buttons always show whole; the title takes what it needs above them, the body the rest.
+    const int title = std::min(titleHeight(inner), std::max(0, buttonsTop - padding));
+    const int bodyTop = padding + title + titleGap;
+    const int room = std::max(0, buttonsTop - buttonGap - bodyTop);
+    const bool scrolls = bodyHeight(inner) > room;
+    // A scrolling body shows its bar in the right padding, so its content keeps the width of the
+    // title and the buttons.
+    const int bar = _scroll->verticalScrollBar()->sizeHint().width();
+    const int gutter = scrolls ? std::min(padding / 2, bar) + scrollBarGap : 0;
+    const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (_scroll->verticalScrollBarPolicy() != policy) {
+        _scroll->setVerticalScrollBarPolicy(policy);
+        static_cast<BodyScroll *>(_scroll)->setViewportMargins(0, 0, scrolls ? scrollBarGap : 0, 0);
+    }
+    _title->setGeometry(padding, padding, inner, title);
+    _scroll->setGeometry(padding, bodyTop, inner + gutter, room);
+    _buttonRow->setGeometry(padding, buttonsTop, inner, buttons);
 }
 
 QList<QWidget *> AppDialog::focusChain() const {

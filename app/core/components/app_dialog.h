@@ -18,7 +18,8 @@ namespace quorvel {
 class BusyButton;
 
 // The card of an in-window dialog: a title, a scrollable body and a row of buttons, on a white
-// rounded card of a preferred width. DialogHost (screen_kit/dialog_host.h) shows it above the
+// rounded card of a preferred width. The card grows with its body; when the window is too low,
+// only the body scrolls (with a visible scroll bar) and the title and buttons stay whole. DialogHost (screen_kit/dialog_host.h) shows it above the
 // window behind a scrim; a screen operation awaits its result:
 //
 //     auto *dialog = new AppDialog(460);
@@ -80,6 +81,11 @@ public:
 
     // The height the card wants at a width (title, whole body and buttons, no scrolling).
     int naturalHeight(int width) const;
+    // The height the card takes at a width when at most `available` is free: its natural height
+    // when that fits, else the title, the buttons and as much of the body as fits, ending after
+    // the last of the body's parts that shows whole. The title and the buttons always show; only
+    // the body scrolls, with its scroll bar shown.
+    int heightWithin(int width, int available) const;
 
     // Awaiting the end of a dialog: the value given to accept(), or an empty std::any.
     class Outcome {
@@ -108,12 +114,24 @@ Q_SIGNALS:
     void contentResized();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Heights at the inner width (the card's less its padding).
+    int titleHeight(int inner) const;
+    int buttonsHeight(int inner) const;
+    int bodyHeight(int inner) const;
+    // Everything but the body: padding, title, buttons and the gaps between.
+    int fixedHeight(int inner) const;
+    // How much of the body shows in `room`.
+    int shownBodyHeight(int inner, int room) const;
+    // Title at the top, buttons at the bottom, the body between them.
+    void placeParts();
     void finish(std::any result, bool announce);
     QList<QWidget *> focusChain() const;
 

@@ -139,7 +139,7 @@ void DialogHost::place() {
     if (!dialog)
         return;
     const int width = std::max(0, std::min(dialog->preferredWidth(), this->width() - 2 * margin));
-    const int height = std::max(0, std::min(dialog->naturalHeight(width), this->height() - 2 * margin));
+    const int height = std::max(0, dialog->heightWithin(width, this->height() - 2 * margin));
     dialog->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
 }
 

@@ -14,8 +14,8 @@
 namespace quorvel {
 
 // The in-window dialogs of one window: a scrim over the whole window and the open dialog's card
-// centred on it (at its preferred width, at most the window's width less the margins; its body
-// scrolls when the window is too low). While a dialog is open nothing below it gets a click, a
+// centred on it (at its preferred width, at most the window's width less the margins; as high as
+// its content, at most the window's height less the margins, when only its body scrolls). While a dialog is open nothing below it gets a click, a
 // wheel turn or a key: not even the window's shortcuts (F5, Ctrl+1 ...). The keyboard focus moves
 // into the card and returns to where it was when the card closes.
 //

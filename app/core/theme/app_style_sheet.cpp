@@ -126,7 +126,7 @@ QLabel[tone="muted"] { color: {mutedText}; }
 QLabel[tone="hint"] { color: {hint}; }
 QLabel[tone="accent"] { color: {accent}; }
 QLabel[tone="success"] { color: {success}; }
-QLabel[tone="warning"] { color: {warning}; }
+QLabel[tone="warning"] { color: {warningText}; }
 QLabel[tone="error"] { color: {error}; }
 QLabel[tone="onAccent"] { color: #FFFFFF; }
 )CSS";
@@ -190,6 +190,7 @@ QString buildAppStyleSheet(const AppTheme &theme) {
         {QStringLiteral("errorHover"), darker(error, 110)},
         {QStringLiteral("errorDisabled"), disabledFill(error)},
         {QStringLiteral("warning"), theme.color(ColorRole::warning).name()},
+        {QStringLiteral("warningText"), theme.color(ColorRole::warningText).name()},
         {QStringLiteral("text"), text.name()},
         {QStringLiteral("mutedText"), theme.color(ColorRole::mutedText).name()},
         {QStringLiteral("hint"), theme.color(ColorRole::hint).name()},

@@ -69,6 +69,12 @@ QColor AppTheme::color(ColorRole role) const {
         return QColor(0x17A673);
     case ColorRole::warning:
         return QColor(0xF79009);
+    // Darker shades of the two for text: at least 4.5:1 on white, on the page background and on
+    // their own pale tints, where the signal colours themselves reach only 2.2:1 and 2.8:1.
+    case ColorRole::warningText:
+        return QColor(0xB54708);
+    case ColorRole::successText:
+        return QColor(0x0E7A55);
     case ColorRole::error:
         return QColor(0xE5484D);
     case ColorRole::text:

@@ -18,6 +18,8 @@ enum class ColorRole {
     info,           // secondary: device, bank and summary icons
     success,        // completed / accepted states
     warning,        // delivery notices, top-three ranks, warning icons
+    warningText,    // warning-toned text on white and pale rows (the warning itself is too light)
+    successText,    // success-toned text on white and pale green rows
     error,          // error notices, rework and dispute, inline error texts
     text,           // main text (on surface)
     mutedText,      // secondary text, empty-state icons

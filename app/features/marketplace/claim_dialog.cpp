@@ -72,7 +72,8 @@ ClaimDialog::ClaimDialog(const AppStrings &s, const ClaimRequirement &requiremen
     for (int row = 0; row < 3; ++row) {
         auto *label = new TextLabel(labels[row]);
         label->setWordWrap(true);
-        theme.applyTextStyle(label, TextRole::bodyMedium);
+        // The muted grey reaches only 4.4:1 on the pale box; the labels take the text colour.
+        theme.applyTextStyle(label, TextRole::bodyMedium, QStringLiteral("text"));
         auto *value = new QLabel(formatMoney(amounts[row], requirement.currency));
         value->setObjectName(QStringLiteral("claim-amount-%1").arg(row));
         value->setTextFormat(Qt::PlainText);

@@ -4,15 +4,13 @@
 #include "core/format/money_format.h"
 #include "core/localization/app_strings.h"
 #include "core/theme/app_icons.h"
+#include "core/theme/app_theme.h"
 #include "features/workbench/amount_box.h"
 
 #include <QVBoxLayout>
 
 namespace quorvel {
 
-namespace {
-const QColor successGreen(0xFF17A673);
-}
 
 ReceiptSecondConfirmation::ReceiptSecondConfirmation(const AppStrings &s, qint64 amountMinor,
                                                      const QString &currency, QWidget *parent)
@@ -21,7 +19,9 @@ ReceiptSecondConfirmation::ReceiptSecondConfirmation(const AppStrings &s, qint64
                     s.t(QStringLiteral("confirmAmountReceived")), QLatin1String(icons::verified),
                     defaultWidth, parent) {
     setObjectName(QStringLiteral("receipt-second-confirmation"));
-    _box = new AmountBox(formatMoney(amountMinor, currency), successGreen, successGreen);
+    const AppTheme &theme = AppTheme::current();
+    _box = new AmountBox(formatMoney(amountMinor, currency), theme.color(ColorRole::success),
+                         theme.color(ColorRole::successText));
     _box->setObjectName(QStringLiteral("receipt-confirm-amount"));
     bodyLayout()->insertWidget(0, _box);
     cancelAnswer()->setObjectName(QStringLiteral("receipt-back-to-check"));

@@ -139,18 +139,66 @@ QRect shownPart(const QWidget *widget, QRect box, const QWidget *root) {
     return box;
 }
 
-// The ancestor that cuts `box` (in `widget`'s coordinates), or null; a scroll viewport ends the
-// search, since what lies beyond it is scrolled out of view rather than cut.
+// The ancestor that cuts `box` (in `widget`'s coordinates), or null. What lies beyond a scroll
+// viewport is scrolled out of view rather than cut, so a text is followed past a viewport with
+// only its shown part (the scroll area itself may still be cut by what holds it).
 const QWidget *cuttingAncestor(const QWidget *widget, QRect box, const QWidget *root) {
     for (const QWidget *up = widget; up != root && up->parentWidget(); up = up->parentWidget()) {
         const QWidget *parent = up->parentWidget();
         box.translate(up->pos());
-        if (isScrollViewport(parent))
-            return nullptr;
-        if (!parent->rect().contains(box))
+        if (isScrollViewport(parent)) {
+            box &= parent->rect();
+            if (box.isEmpty())
+                return nullptr;
+        } else if (!parent->rect().contains(box)) {
             return parent;
+        }
     }
     return nullptr;
+}
+
+// Whether a person can scroll `viewport`'s content to bring in what lies beyond the edges of
+// `viewport` that `box` (in its coordinates) crosses: a shown scroll bar that can still move that way.
+bool scrollsToward(const QWidget *viewport, const QRect &box) {
+    const auto *area = static_cast<const QAbstractScrollArea *>(viewport->parentWidget());
+    const auto movable = [](const QScrollBar *bar, bool forward) {
+        return bar && bar->isVisible() && bar->minimum() < bar->maximum() &&
+               (forward ? bar->value() < bar->maximum() : bar->value() > bar->minimum());
+    };
+    const QRect view = viewport->rect();
+    const QScrollBar *vertical = area->verticalScrollBar();
+    const QScrollBar *horizontal = area->horizontalScrollBar();
+    return (box.top() >= view.top() || movable(vertical, false)) &&
+           (box.bottom() <= view.bottom() || movable(vertical, true)) &&
+           (box.left() >= view.left() || movable(horizontal, false)) &&
+           (box.right() <= view.right() || movable(horizontal, true));
+}
+
+// Where a control is cut: the ancestor whose edge (or scroll viewport) shows only part of it, and
+// that shown part in the control's coordinates. A control wholly scrolled out of view is not cut.
+// One cut at the edge of a viewport is scrolled, not cut, while the area shows a scroll bar that
+// brings in the rest (the fold of a page); without one, half a button or half a field is what the
+// person meets.
+struct ControlCut {
+    const QWidget *by = nullptr;
+    QRect shown;
+};
+
+ControlCut controlCut(const QWidget *control, const QWidget *root) {
+    QRect box = control->rect();
+    QPoint offset;
+    for (const QWidget *up = control; up != root && up->parentWidget(); up = up->parentWidget()) {
+        const QWidget *parent = up->parentWidget();
+        box.translate(up->pos());
+        offset += up->pos();
+        const QRect inside = box & parent->rect();
+        if (inside.isEmpty())
+            return {};
+        if (inside != box && !(isScrollViewport(parent) && scrollsToward(parent, box)))
+            return {parent, inside.translated(-offset)};
+        box = inside;
+    }
+    return {};
 }
 
 QString plainTextOf(const QLabel *label) {
@@ -211,8 +259,25 @@ private:
         } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
             checkGlyphs(combo, combo->currentText(), combo->font());
         }
-        if (isInteractive(widget) && !takesNoMouse(widget, _root))
-            _controls.append(widget);
+        if (isInteractive(widget)) {
+            checkControlCut(widget);
+            if (!takesNoMouse(widget, _root))
+                _controls.append(widget);
+        }
+    }
+
+    void checkControlCut(const QWidget *control) {
+        if (control->parentWidget() && controlOf(control->parentWidget(), _root))
+            return; // a part of a larger control (a spin box's field): that control is checked
+        const ControlCut cut = controlCut(control, _root);
+        if (!cut.by)
+            return;
+        const QWidget *cutter = cut.by;
+        QString where = describe(cutter);
+        if (isScrollViewport(cutter))
+            where = QStringLiteral("the viewport of ") + describe(cutter->parentWidget());
+        report(control, QStringLiteral("control is cut by %1: %2 of its %3 show")
+                            .arg(where, sizeText(cut.shown), sizeText(control->rect())));
     }
 
     void checkGlyphs(const QWidget *widget, const QString &text, const QFont &font) {

@@ -8,6 +8,9 @@
 //     its line, or text running past an ancestor that clips it (scroll viewports excepted: what
 //     lies beyond them is scrolled, not cut). A text the screen cuts with an ellipsis on purpose is
 //     marked with setElidesText (the "elidesText" property) and only its height is checked;
+//   - a control (button, field, selector ...) that shows only in part: cut by the edge of a parent,
+//     or by a scroll area's viewport that shows no scroll bar able to bring in the rest. A control
+//     wholly scrolled out of view, or at the fold of a scrolling page, is fine;
 //   - two visible texts, or a text and an interactive control it does not belong to, or two
 //     interactive controls, that overlap (a control hidden under an overlay such as a dialog's
 //     scrim is out of reach and left out);
