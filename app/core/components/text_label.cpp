@@ -1,5 +1,7 @@
 #include "core/components/text_label.h"
 
+#include "core/components/line_balance.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -14,10 +16,10 @@ namespace {
 
 constexpr qreal unlimited = 1e6;
 
-// Hard line breaks as QTextLayout reads them.
+// Hard line breaks as QTextLayout reads them; a "·" stays with what follows it.
 QString laidOutText(QString text) {
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
+    return keepSeparatorsWithNext(std::move(text));
 }
 
 } // namespace
@@ -61,25 +63,30 @@ int TextLabel::textWidthFor(int width) const {
     return std::max(0, std::min(width, maximumWidth()) - extra().width());
 }
 
-TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout) const {
+QTextOption TextLabel::textOption() const {
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(layoutDirection());
+    return option;
+}
+
+TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout, const WrapPlan &plan) const {
     QTextLayout local;
     QTextLayout &lines = layout ? *layout : local;
     lines.setText(laidOutText(text()));
     lines.setFont(font());
-    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    option.setTextDirection(layoutDirection());
-    lines.setTextOption(option);
+    lines.setTextOption(textOption());
 
     const QFontMetricsF metrics(font());
     const qreal step = lineStep();
     Block block;
+    block.plan = plan;
     qreal above = 0; // how far the first line's glyphs reach above the font's ascent
     qreal below = 0; // and the last line's below its descent
     int count = 0;
     lines.beginLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
-        line.setLineWidth(width);
+        line.setLineWidth(plan.widthOfLine(count, width));
         line.setPosition(QPointF(0, count * step + metrics.ascent() - line.ascent()));
         if (count == 0)
             above = std::max<qreal>(0, line.ascent() - metrics.ascent());
@@ -109,7 +116,10 @@ TextLabel::Block TextLabel::measured(qreal width) const {
     for (const Measure &known : _measures)
         if (known.width == width)
             return known.block;
-    const Block block = layOut(width, nullptr);
+    const WrapPlan plan = wordWrap() && !text().isEmpty()
+                              ? planWrap(laidOutText(text()), font(), textOption(), width)
+                              : WrapPlan();
+    const Block block = layOut(width, nullptr, plan);
     _measures[_nextMeasure] = Measure{width, block};
     _nextMeasure = (_nextMeasure + 1) % _measures.size();
     return block;
@@ -163,7 +173,7 @@ void TextLabel::paintEvent(QPaintEvent *event) {
             area.setRight(area.right() - indent());
     }
     QTextLayout layout;
-    const Block block = layOut(area.width(), &layout);
+    const Block block = layOut(area.width(), &layout, measured(area.width()).plan);
     qreal top = area.top();
     if (alignment() & Qt::AlignVCenter)
         top += (area.height() - block.height) / 2;
@@ -178,6 +188,15 @@ bool TextLabel::event(QEvent *event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::DynamicPropertyChange)
         updateGeometry();
     return QLabel::event(event);
+}
+
+QStringList TextLabel::shownLines() const {
+    if (text().isEmpty())
+        return {};
+    if (!drawsItself())
+        return {text()};
+    const qreal width = wordWrap() ? textWidthFor(this->width()) : unlimited;
+    return wrappedLines(laidOutText(text()), font(), textOption(), width, measured(width).plan);
 }
 
 TextLabel *wrappedPlainLabel(const QString &objectName, TextRole role) {
