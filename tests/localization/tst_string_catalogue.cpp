@@ -166,7 +166,8 @@ void TstStringCatalogue::keySets() {
         QStringLiteral("paymentCodeUnavailable"), QStringLiteral("clearSearch"),
         QStringLiteral("addTestFunds"),           QStringLiteral("likePost"),
         QStringLiteral("viewComments"),           QStringLiteral("sendComment"),
-        QStringLiteral("copyInviteCode"),         QStringLiteral("inviteCodeCopied")};
+        QStringLiteral("copyInviteCode"),         QStringLiteral("inviteCodeCopied"),
+        QStringLiteral("allSkills"),              QStringLiteral("allMessages")};
     QCOMPARE(english.size(), 268 + clientKeys.size());
     for (const QString &key : clientKeys)
         QVERIFY2(english.contains(key), qPrintable(key));

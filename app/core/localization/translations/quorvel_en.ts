@@ -1115,5 +1115,13 @@
         <source>Invite code copied</source>
         <translation>Invite code copied</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>All skills</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>All messages</translation>
+    </message>
 </context>
 </TS>

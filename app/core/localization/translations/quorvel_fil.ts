@@ -1115,5 +1115,13 @@
         <source>Invite code copied</source>
         <translation>Nakopya ang code ng imbitasyon</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>Lahat ng kasanayan</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>Lahat ng mensahe</translation>
+    </message>
 </context>
 </TS>

@@ -1115,5 +1115,13 @@
         <source>Invite code copied</source>
         <translation>आमंत्रण कोड कॉपी हो गया</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>सभी कौशल</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>सभी संदेश</translation>
+    </message>
 </context>
 </TS>

@@ -1115,5 +1115,13 @@
         <source>Invite code copied</source>
         <translation>คัดลอกรหัสเชิญแล้ว</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>ทักษะทั้งหมด</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>ข้อความทั้งหมด</translation>
+    </message>
 </context>
 </TS>

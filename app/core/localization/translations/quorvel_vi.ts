@@ -1115,5 +1115,13 @@
         <source>Invite code copied</source>
         <translation>Đã sao chép mã mời</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>Tất cả kỹ năng</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>Tất cả tin nhắn</translation>
+    </message>
 </context>
 </TS>

@@ -1115,5 +1115,13 @@
         <source>Invite code copied</source>
         <translation>邀请码已复制</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>全部技能</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>全部消息</translation>
+    </message>
 </context>
 </TS>
