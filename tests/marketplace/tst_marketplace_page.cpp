@@ -24,6 +24,7 @@
 #include "features/marketplace/wallet_card.h"
 #include "features/platform/platform_controller.h"
 #include "support/task_runner.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QAction>
@@ -413,6 +414,7 @@ private Q_SLOTS:
             f.settle();
             saveScreenshot(f.window.get(), name + QLatin1Char(' ') + tag);
             QVERIFY_TEXT_FITS(f.window.get());
+            QVERIFY_NO_LONE_LINES(f.window.get());
             f.dialog()->reject();
             f.settle();
         };

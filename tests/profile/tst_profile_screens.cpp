@@ -8,6 +8,7 @@
 #include "features/profile/payment_destination_panel.h"
 #include "features/profile/payment_qr_dialog.h"
 #include "features/profile/profile_page.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QPushButton>
@@ -37,6 +38,7 @@ private Q_SLOTS:
         showAt(f.window.get(), size);
         saveScreenshot(f.window.get(), QStringLiteral("profile ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
+        QVERIFY_NO_LONE_LINES(f.window.get());
         // The whole column as it scrolls, for people to look at.
         saveScreenshot(f.page->scrollArea()->widget(), QStringLiteral("profile full ") + tag);
 
@@ -46,6 +48,7 @@ private Q_SLOTS:
             f.settle();
             saveScreenshot(f.window.get(), name + QLatin1Char(' ') + tag);
             QVERIFY_TEXT_FITS(f.window.get());
+            QVERIFY_NO_LONE_LINES(f.window.get());
         };
 
         QTest::mouseClick(payment->configureAccountButton(), Qt::LeftButton);

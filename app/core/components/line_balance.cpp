@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -141,6 +142,27 @@ QStringList wrappedLines(const QString &text, const QFont &font, const QTextOpti
     for (const Line &line : layOutLines(text, font, option, width, plan))
         result.append(text.mid(line.start, line.length));
     return result;
+}
+
+int balancedWidth(const QString &text, const QFont &font, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    const int count = int(layOutLines(text, font, option, width, WrapPlan()).size());
+    const auto keepsLines = [&](int narrowed) {
+        const QList<Line> lines = layOutLines(text, font, option, narrowed, WrapPlan());
+        return lines.size() == count && std::all_of(lines.cbegin(), lines.cend(), [narrowed](const Line &line) {
+                   return line.natural <= narrowed;
+               });
+    };
+    if (count < 2 || !keepsLines(width))
+        return width;
+    int tooNarrow = 0;
+    int wide = width;
+    while (wide - tooNarrow > 1) {
+        const int middle = (tooNarrow + wide) / 2;
+        (keepsLines(middle) ? wide : tooNarrow) = middle;
+    }
+    return wide;
 }
 
 QString keepSeparatorsWithNext(QString text) {

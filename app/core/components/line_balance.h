@@ -44,6 +44,11 @@ WrapPlan planWrap(const QString &text, const QFont &font, const QTextOption &opt
 QStringList wrappedLines(const QString &text, const QFont &font, const QTextOption &option, qreal width,
                          const WrapPlan &plan = WrapPlan());
 
+// The narrowest width up to `width` at which `text` (wrapped at words) keeps the number of lines
+// it has at `width`, no line sticking out: the width that balances its lines, for text drawn by
+// QPainter::drawText into a box (which gives every line one width).
+int balancedWidth(const QString &text, const QFont &font, int width);
+
 // `text` with the spaces that follow each "·" made non-breaking, so that a wrapped line never ends
 // with the separator and the separator starts the line of what it introduces: "A · B" breaks only
 // before the "·". The length and every other character stay as they were.

@@ -75,7 +75,7 @@ private:
                 text.replace(QLatin1Char('\n'), QChar::LineSeparator);
                 const qreal width = painted.box.width();
                 check(widget, text, painted.font, width,
-                      wrappedLines(text, painted.font, wordWrapping(), width));
+                      wrappedLines(text, painted.font, wordWrapping(), width), Fix::narrowerBox);
             }
             return;
         }
@@ -93,13 +93,29 @@ private:
         if (label->indent() > 0)
             width -= label->indent();
         if (const auto *own = qobject_cast<const TextLabel *>(label))
-            check(label, text, label->font(), width, own->shownLines());
+            check(label, keepSeparatorsWithNext(text), label->font(), width, own->shownLines(),
+                  Fix::narrowerLine);
         else
-            check(label, text, label->font(), width, wrappedLines(text, label->font(), wordWrapping(), width));
+            check(label, text, label->font(), width, wrappedLines(text, label->font(), wordWrapping(), width),
+                  Fix::either);
+    }
+
+    // How a widget could have kept its last line company: a wrapping label narrows the line before
+    // it; a text drawn into a box (QPainter::drawText) can only narrow the whole box.
+    enum class Fix { narrowerLine, narrowerBox, either };
+
+    static bool fixable(const QString &text, const QFont &font, qreal width, Fix fix) {
+        if (fix != Fix::narrowerBox && planWrap(text, font, wordWrapping(), width).secondLastWidth >= 0)
+            return true;
+        if (fix == Fix::narrowerLine)
+            return false;
+        const int narrowed = balancedWidth(text, font, int(width));
+        const QStringList lines = wrappedLines(text, font, wordWrapping(), narrowed);
+        return lines.size() >= 2 && !isLoneLastLine(lines.constLast(), font, width);
     }
 
     void check(const QWidget *widget, const QString &text, const QFont &font, qreal width,
-               const QStringList &lines) {
+               const QStringList &lines, Fix fix) {
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
             const QString line = lines.at(i);
             if (line.endsWith(QChar::LineSeparator))
@@ -115,10 +131,8 @@ private:
         const QString last = lines.constLast();
         if (!isLoneLastLine(last, font, width))
             return;
-        // Only a text the line before could have shared itself with: narrowing that line keeps
-        // the line count.
-        const WrapPlan plan = planWrap(text, font, wordWrapping(), width);
-        if (plan.secondLastWidth < 0)
+        // Only a text whose lines could have shared it out over as many lines.
+        if (!fixable(text, font, width, fix))
             return;
         report(widget, text,
                QStringLiteral("last line \"%1\" stands alone (lines: %2)").arg(last.trimmed(), joined(lines)));
