@@ -77,6 +77,8 @@ private Q_SLOTS:
         QTest::newRow("two words, a fair share") << QStringLiteral("đã khớp.") << 120 << false;
         QTest::newRow("punctuation alone counts no word") << QStringLiteral("(a) —") << 60 << true;
         QTest::newRow("three words") << QStringLiteral("ng mga tagalikha") << 150 << false;
+        QTest::newRow("Thai, two words without a space") << QStringLiteral("ครั้งแรกสำเร็จ") << 300 << false;
+        QTest::newRow("one Thai word") << QStringLiteral("ใช่") << 300 << true;
     }
     void loneLastLine() {
         QFETCH(QString, line);

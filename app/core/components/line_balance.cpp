@@ -1,6 +1,7 @@
 #include "core/components/line_balance.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -13,51 +14,20 @@ namespace {
 // A last line narrower than this share of the line stands alone, whatever it holds.
 constexpr qreal loneShare = 0.2;
 
-bool isIdeographic(char32_t c) {
-    switch (QChar::script(c)) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isPunctuation(char32_t c) {
-    switch (QChar::category(c)) {
-    case QChar::Punctuation_Connector:
-    case QChar::Punctuation_Dash:
-    case QChar::Punctuation_Open:
-    case QChar::Punctuation_Close:
-    case QChar::Punctuation_InitialQuote:
-    case QChar::Punctuation_FinalQuote:
-    case QChar::Punctuation_Other:
-        return true;
-    default:
-        return false;
-    }
-}
-
+// The words of a line: the items between word boundaries (Unicode's, with the dictionary of
+// scripts written without spaces, such as Thai) that hold a letter or a digit. Each Chinese,
+// Japanese or Korean character is an item of its own; punctuation and spaces are none.
 int wordCount(const QString &line) {
-    int words = 0;
-    bool inWord = false;
-    for (char32_t c : line.toUcs4()) {
-        if (QChar::isSpace(c) || c == QChar::LineSeparator) {
-            inWord = false;
-        } else if (isIdeographic(c)) {
-            ++words;
-            inWord = false;
-        } else if (isPunctuation(c)) {
-            // Stays with the word it follows or precedes.
-        } else if (!inWord) {
-            ++words;
-            inWord = true;
-        }
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype end = words.toNextBoundary(); end >= 0; end = words.toNextBoundary()) {
+        const QStringView item = QStringView(line).mid(start, end - start);
+        if (std::any_of(item.cbegin(), item.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            ++count;
+        start = end;
     }
-    return words;
+    return count;
 }
 
 struct Line {

@@ -21,8 +21,9 @@ namespace quorvel {
 //         line.setLineWidth(plan.widthOfLine(i, width));
 
 // Whether `line` (the last of two or more lines `lineWidth` wide, the hard break before it
-// excluded) stands alone: one word, or narrower than a fifth of the line. Words are runs between
-// spaces; each Chinese, Japanese or Korean character counts as one; punctuation counts as none.
+// excluded) stands alone: one word, or narrower than a fifth of the line. Words are found as a
+// line breaker finds them (Thai by its dictionary); each Chinese, Japanese or Korean character
+// counts as one; punctuation counts as none.
 bool isLoneLastLine(const QString &line, const QFont &font, qreal lineWidth);
 
 struct WrapPlan {
