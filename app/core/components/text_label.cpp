@@ -73,7 +73,8 @@ QTextOption TextLabel::textOption() const {
 TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout, const WrapPlan &plan) const {
     QTextLayout local;
     QTextLayout &lines = layout ? *layout : local;
-    lines.setText(laidOutText(text()));
+    const QString shown = laidOutText(text());
+    lines.setText(shown);
     lines.setFont(font());
     lines.setTextOption(textOption());
 
@@ -97,6 +98,11 @@ TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout, const WrapP
     lines.endLayout();
     if (count == 0)
         return block;
+    if (wordWrap() && count >= 2) {
+        const int lastStart = lines.lineAt(count - 1).textStart();
+        block.loneLastLine = shown.at(lastStart - 1) != QChar::LineSeparator &&
+                             isLoneLastLine(shown.mid(lastStart), font(), width);
+    }
     // Equal room above and below keeps the baseline where the font's own metrics put it.
     const qreal pad = std::max(above, below);
     if (layout)
@@ -116,10 +122,12 @@ TextLabel::Block TextLabel::measured(qreal width) const {
     for (const Measure &known : _measures)
         if (known.width == width)
             return known.block;
-    const WrapPlan plan = wordWrap() && !text().isEmpty()
-                              ? planWrap(laidOutText(text()), font(), textOption(), width)
-                              : WrapPlan();
-    const Block block = layOut(width, nullptr, plan);
+    Block block = layOut(width, nullptr, WrapPlan());
+    if (block.loneLastLine) {
+        const WrapPlan plan = planWrap(laidOutText(text()), font(), textOption(), width);
+        if (plan.secondLastWidth >= 0)
+            block = layOut(width, nullptr, plan);
+    }
     _measures[_nextMeasure] = Measure{width, block};
     _nextMeasure = (_nextMeasure + 1) % _measures.size();
     return block;

@@ -57,6 +57,7 @@ private:
         qreal height = 0;
         qreal width = 0; // the widest line
         WrapPlan plan;   // how the lines were narrowed
+        bool loneLastLine = false;
     };
     Block layOut(qreal width, QTextLayout *layout, const WrapPlan &plan) const;
     QTextOption textOption() const;
