@@ -300,8 +300,9 @@ private Q_SLOTS:
         split->setEqualWidths(true);
         split->setContentsMargins(0, 0, 0, 0);
         QList<FormField *> fields;
-        for (const QString &label : {QStringLiteral("Araw"),
-                                   QStringLiteral("Pinakamataas na halaga ng gawaing kukunin nang awtomatiko")}) {
+        const QString wrapsStacked =
+            QStringLiteral("Pinakamataas na halaga ng gawaing kukunin nang awtomatiko");
+        for (const QString &label : {QStringLiteral("Araw"), wrapsStacked}) {
             auto *field = new FormField(new QLineEdit);
             field->setLabel(label);
             split->addWidget(field);

@@ -71,7 +71,8 @@ private:
     }
 
     // A sidebar alone in `window` at its full height, section 0 selected and 3 unread.
-    static DesktopSidebar *shownSidebar(QWidget *window, const AppStrings &strings, const AccountInfo &account) {
+    static DesktopSidebar *shownSidebar(QWidget *window, const AppStrings &strings,
+                                        const AccountInfo &account) {
         auto *sidebar = new DesktopSidebar(window);
         sidebar->sync(strings, 0, 3, account);
         showAt(window, QSize(DesktopSidebar::sidebarWidth, 700));

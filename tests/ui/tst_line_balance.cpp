@@ -89,7 +89,8 @@ private Q_SLOTS:
 
     void labelSharesOutALoneLastLine_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("zh") << QStringLiteral("此操作表示你已核对并确认实际收到上述完整金额，提交后不可撤销。");
+        QTest::newRow("zh") << QStringLiteral(
+            "此操作表示你已核对并确认实际收到上述完整金额，提交后不可撤销。");
         QTest::newRow("en") << QStringLiteral(
             "Accept the work and release the claimant deposit? This cannot be undone.");
         QTest::newRow("vi") << QStringLiteral("Hãy tải lên mã QR nhận tiền của chính bạn trước để người đăng "
@@ -114,7 +115,8 @@ private Q_SLOTS:
         const QStringList shown = label.shownLines();
         QCOMPARE(shown.size(), plain.size());
         QCOMPARE(shown.mid(0, shown.size() - 2), plain.mid(0, plain.size() - 2));
-        QVERIFY2(!isLoneLastLine(shown.constLast(), font, width), qPrintable(shown.join(QStringLiteral(" | "))));
+        QVERIFY2(!isLoneLastLine(shown.constLast(), font, width),
+                 qPrintable(shown.join(QStringLiteral(" | "))));
         QCOMPARE(shown.join(QString()), text);
         QVERIFY(label.sizeHint().isValid());
     }
@@ -156,8 +158,9 @@ private Q_SLOTS:
             const QStringList lines = label.shownLines();
             wrapped = wrapped || lines.size() > 1;
             for (const QString &line : lines)
-                QVERIFY2(!line.trimmed().endsWith(QChar(0x00B7)),
-                         qPrintable(QStringLiteral("%1: %2").arg(width).arg(lines.join(QStringLiteral(" | ")))));
+                QVERIFY2(
+                    !line.trimmed().endsWith(QChar(0x00B7)),
+                    qPrintable(QStringLiteral("%1: %2").arg(width).arg(lines.join(QStringLiteral(" | ")))));
         }
         QVERIFY(wrapped);
     }
@@ -185,8 +188,8 @@ private Q_SLOTS:
         auto *painted = new PaintedParagraph(text, &window);
         painted->setFont(font);
         painted->setFixedHeight(120);
-        for (QWidget *widget : {static_cast<QWidget *>(plain), static_cast<QWidget *>(own),
-                                static_cast<QWidget *>(painted)})
+        for (QWidget *widget :
+             {static_cast<QWidget *>(plain), static_cast<QWidget *>(own), static_cast<QWidget *>(painted)})
             column->addWidget(widget);
         window.setFixedWidth(width);
         window.show();
@@ -195,8 +198,10 @@ private Q_SLOTS:
 
         const QStringList problems = test::loneLineProblems(&window);
         QCOMPARE(problems.size(), 2);
-        QVERIFY2(problems.filter(QStringLiteral("QLabel#plain-message")).size() == 1, qPrintable(problems.join('\n')));
-        QVERIFY2(problems.filter(QStringLiteral("painted-paragraph")).size() == 1, qPrintable(problems.join('\n')));
+        QVERIFY2(problems.filter(QStringLiteral("QLabel#plain-message")).size() == 1,
+                 qPrintable(problems.join('\n')));
+        QVERIFY2(problems.filter(QStringLiteral("painted-paragraph")).size() == 1,
+                 qPrintable(problems.join('\n')));
         QVERIFY(problems.first().contains(QStringLiteral("stands alone")));
 
         // A separator ending a plain line.

@@ -120,9 +120,9 @@ int balancedWidth(const QString &text, const QFont &font, int width) {
     const int count = int(layOutLines(text, font, option, width, WrapPlan()).size());
     const auto keepsLines = [&](int narrowed) {
         const QList<Line> lines = layOutLines(text, font, option, narrowed, WrapPlan());
-        return lines.size() == count && std::all_of(lines.cbegin(), lines.cend(), [narrowed](const Line &line) {
-                   return line.natural <= narrowed;
-               });
+        return lines.size() == count &&
+               std::all_of(lines.cbegin(), lines.cend(),
+                           [narrowed](const Line &line) { return line.natural <= narrowed; });
     };
     if (count < 2 || !keepsLines(width))
         return width;

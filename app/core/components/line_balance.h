@@ -16,9 +16,13 @@ namespace quorvel {
 // A last line after a line break of the text itself is left alone, and so is a text whose
 // second-last line has nothing it can give; only wrapping at word boundaries is balanced.
 //
+// Text drawn by QPainter::drawText into a box gets one width for all its lines; balancedWidth
+// narrows the box instead.
+//
 //     const WrapPlan plan = planWrap(text, font, option, width);
-//     for (int i = 0; line = layout.createLine(), line.isValid(); ++i)
-//         line.setLineWidth(plan.widthOfLine(i, width));
+//     layout.beginLayout();
+//     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+//         line.setLineWidth(plan.widthOfLine(line.lineNumber(), width));
 
 // Whether `line` (the last of two or more lines `lineWidth` wide, the hard break before it
 // excluded) stands alone: one word, or narrower than a fifth of the line. Words are found as a

@@ -288,8 +288,8 @@ QList<PaintedText> SidebarAccountCard::textsFrom(int width, int top) const {
     if (!_subtitle.isEmpty()) {
         const QFont rolesFont = themeFont(12, 400);
         const QString roles = rolesText(_subtitle);
-        result.append({roles, rolesFont,
-                       wrappedBox(roles, rolesFont, cardTextLeft, title.box.bottom() + 1 + rolesGap, textWidth),
+        const int rolesTop = title.box.bottom() + 1 + rolesGap;
+        result.append({roles, rolesFont, wrappedBox(roles, rolesFont, cardTextLeft, rolesTop, textWidth),
                        wrappedFlags});
     }
     return result;

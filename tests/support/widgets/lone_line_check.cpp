@@ -84,7 +84,8 @@ private:
             return;
         const bool rich = label->textFormat() == Qt::RichText ||
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-        if (rich || label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
+        if (rich ||
+            label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
             return; // QLabel's own document lays these out
         QString text = label->text();
         text.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -121,10 +122,11 @@ private:
             if (line.endsWith(QChar::LineSeparator))
                 continue;
             if (line.trimmed().endsWith(QChar(0x00B7)))
-                report(widget, text,
-                       QStringLiteral("line %1 ends with its \"\u00B7\", parted from what follows (lines: %2)")
-                           .arg(i + 1)
-                           .arg(joined(lines)));
+                report(
+                    widget, text,
+                    QStringLiteral("line %1 ends with its \"\u00B7\", parted from what follows (lines: %2)")
+                        .arg(i + 1)
+                        .arg(joined(lines)));
         }
         if (lines.size() < 2 || lines.at(lines.size() - 2).endsWith(QChar::LineSeparator))
             return;
@@ -134,8 +136,9 @@ private:
         // Only a text whose lines could have shared it out over as many lines.
         if (!fixable(text, font, width, fix))
             return;
-        report(widget, text,
-               QStringLiteral("last line \"%1\" stands alone (lines: %2)").arg(last.trimmed(), joined(lines)));
+        report(
+            widget, text,
+            QStringLiteral("last line \"%1\" stands alone (lines: %2)").arg(last.trimmed(), joined(lines)));
     }
 
     static QString joined(const QStringList &lines) {
