@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace quorvel;
 
 namespace {
@@ -119,6 +121,46 @@ private Q_SLOTS:
                  qPrintable(shown.join(QStringLiteral(" | "))));
         QCOMPARE(shown.join(QString()), text);
         QVERIFY(label.sizeHint().isValid());
+    }
+
+    // A centred label stays centred: its narrowed line stands in the middle of the label, as its
+    // last line does.
+    void centredLabelKeepsItsLinesCentred() {
+        const QFont font = themeFont(14, 400);
+        const QString text = QStringLiteral("Naghihintay ng pagsusuri");
+        const int width = widthLeavingLoneLine(text, font, 120, 400);
+        QVERIFY(width > 0);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: white"));
+        auto *label = new TextLabel(text, &window);
+        label->setFont(font);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: black"));
+        label->setGeometry(0, 0, width, label->heightForWidth(width));
+        window.resize(width, label->height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(label->shownLines().size(), 2);
+        const QImage image = window.grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        // The middle of the ink of each half of the label (one line each), in label pixels.
+        const auto inkMiddle = [&](int fromY, int toY) {
+            int left = image.width();
+            int right = -1;
+            for (int y = int(fromY * scale); y < int(toY * scale); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            return (left + right) / 2.0 / scale;
+        };
+        const int half = label->height() / 2;
+        QVERIFY2(std::abs(inkMiddle(0, half) - width / 2.0) <= 2,
+                 qPrintable(QString::number(inkMiddle(0, half))));
+        QVERIFY2(std::abs(inkMiddle(half, label->height()) - width / 2.0) <= 2,
+                 qPrintable(QString::number(inkMiddle(half, label->height()))));
     }
 
     // What cannot be shared out stays as plain wrapping lays it: a last line after the text's own

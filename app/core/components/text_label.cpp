@@ -80,6 +80,8 @@ TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout, const WrapP
 
     const QFontMetricsF metrics(font());
     const qreal step = lineStep();
+    const Qt::Alignment horizontal = textOption().alignment();
+    const qreal shift = horizontal & Qt::AlignHCenter ? 0.5 : horizontal & Qt::AlignRight ? 1.0 : 0.0;
     Block block;
     block.plan = plan;
     qreal above = 0; // how far the first line's glyphs reach above the font's ascent
@@ -87,8 +89,11 @@ TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout, const WrapP
     int count = 0;
     lines.beginLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
-        line.setLineWidth(plan.widthOfLine(count, width));
-        line.setPosition(QPointF(0, count * step + metrics.ascent() - line.ascent()));
+        const qreal lineWidth = plan.widthOfLine(count, width);
+        line.setLineWidth(lineWidth);
+        // A narrowed line is aligned in the whole width, as its neighbours are.
+        const qreal top = count * step + metrics.ascent() - line.ascent();
+        line.setPosition(QPointF((width - lineWidth) * shift, top));
         if (count == 0)
             above = std::max<qreal>(0, line.ascent() - metrics.ascent());
         below = std::max<qreal>(0, line.descent() - metrics.descent());
