@@ -17,6 +17,7 @@
 #include "core/components/notice_host.h"
 #include "core/components/segmented_control.h"
 #include "core/components/selectable_text.h"
+#include "core/components/split_layout.h"
 #include "core/components/stat_tiles.h"
 #include "core/components/tabular_figures.h"
 #include "core/components/text_label.h"
@@ -30,6 +31,7 @@
 #include "support/widgets/screen_reader_check.h"
 
 #include "../ui/image_checks.h"
+#include "support/widgets/text_fit_check.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -39,6 +41,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -225,8 +228,21 @@ private Q_SLOTS:
         QCOMPARE(edit->accessibleName(), QStringLiteral("任务标题"));
     }
 
+    // The lowest pixel row of `label`'s text as `window` shows it, in the window's coordinates.
+    static int inkBottom(QWidget *window, const QWidget *label) {
+        const QImage image = window->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
+        for (int y = int((area.bottom() + 1) * scale) - 1; y >= int(area.top() * scale); --y)
+            for (int x = int(area.left() * scale); x < int((area.right() + 1) * scale); ++x)
+                if (qGray(image.pixel(x, y)) < 140)
+                    return int(y / scale);
+        return -1;
+    }
+
     // Fields side by side: when one label wraps to a second line, every control of the row still
-    // starts at the same height, also after the label's text and the row's width change.
+    // starts at the same height, and every label's last line stands on the same baseline right above
+    // its control, also after the label's text and the row's width change.
     void formFieldRowKeepsControlsInLine() {
         QWidget row;
         auto *layout = new QHBoxLayout(&row);
@@ -255,6 +271,17 @@ private Q_SLOTS:
         QVERIFY2(fields[2]->label()->heightForWidth(fields[2]->label()->width()) > oneLine,
                  "the long label does not wrap, so the row shows nothing");
         QTRY_COMPARE(controlTops(), QList<int>(3, controlTops()[2]));
+        // The same last letters ("...ga", "...gawain"), so the same lowest pixel when in line.
+        QList<int> textBottoms;
+        for (FormField *field : fields)
+            textBottoms.append(inkBottom(&row, field->label()));
+        QVERIFY2(*std::max_element(textBottoms.cbegin(), textBottoms.cend()) -
+                         *std::min_element(textBottoms.cbegin(), textBottoms.cend()) <=
+                     1,
+                 qPrintable(QStringLiteral("label text bottoms %1, %2, %3")
+                                .arg(textBottoms[0])
+                                .arg(textBottoms[1])
+                                .arg(textBottoms[2])));
 
         fields[2]->setLabel(QStringLiteral("Araw"));
         QTRY_COMPARE(fields[2]->label()->minimumHeight(), oneLine);
@@ -264,6 +291,40 @@ private Q_SLOTS:
         row.resize(300, 200);
         QTRY_VERIFY(fields[1]->label()->minimumHeight() > oneLine);
         QTRY_COMPARE(controlTops(), QList<int>(3, controlTops()[0]));
+    }
+
+    // Fields that a split row stacks while narrow are no longer side by side: each label keeps its
+    // own height, and they line up again once the row is wide enough.
+    void formFieldRowStackedKeepsOwnHeights() {
+        QWidget row;
+        auto *split = new SplitLayout(420, &row);
+        split->setEqualWidths(true);
+        split->setContentsMargins(0, 0, 0, 0);
+        QList<FormField *> fields;
+        const QString wrapsStacked =
+            QStringLiteral("Pinakamataas na halaga ng gawaing kukunin nang awtomatiko");
+        for (const QString &label : {QStringLiteral("Araw"), wrapsStacked}) {
+            auto *field = new FormField(new QLineEdit);
+            field->setLabel(label);
+            split->addWidget(field);
+            fields.append(field);
+        }
+        FormField::alignLabels(fields);
+        const auto ownHeight = [](FormField *field) {
+            return field->label()->heightForWidth(field->label()->width());
+        };
+        row.resize(300, 300);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QTRY_VERIFY(!split->isSideBySide());
+        QVERIFY2(ownHeight(fields[1]) > ownHeight(fields[0]), "the long label does not wrap stacked");
+        QTRY_COMPARE(fields[0]->label()->height(), ownHeight(fields[0]));
+
+        row.resize(440, 300);
+        QTRY_VERIFY(split->isSideBySide());
+        QVERIFY2(ownHeight(fields[1]) > ownHeight(fields[0]), "the long label does not wrap side by side");
+        QTRY_COMPARE(fields[0]->label()->height(), fields[1]->label()->height());
+        QTRY_COMPARE(fields[0]->control()->y(), fields[1]->control()->y());
     }
 
     void amountField_data() {
@@ -564,6 +625,28 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(tiles.columns(), 1);
         QVERIFY(tiles.tile(1)->y() > tiles.tile(0)->y());
+    }
+
+    // A label longer than its tile's line, as some languages' are at three tiles a row, wraps and
+    // is shown whole; the tiles of the row keep one height.
+    void statTileLabelWrapsWhole() {
+        StatTiles tiles({{QStringLiteral("a"), QLatin1String(icons::refresh), QColor(0xFF5B5CE2)},
+                         {QStringLiteral("b"), QLatin1String(icons::refresh), QColor(0xFFF79009)},
+                         {QStringLiteral("c"), QLatin1String(icons::refresh), QColor(0xFF17A673)}},
+                        {{651, 3}}, 1);
+        const QString awaiting = QStringLiteral("Naghihintay ng pagsusuri");
+        tiles.setTile(0, QStringLiteral("Nagpapatuloy"), QStringLiteral("2"));
+        tiles.setTile(1, awaiting, QStringLiteral("4"));
+        tiles.setTile(2, QStringLiteral("Naihatid na"), QStringLiteral("1"));
+        quorvel::test::showAt(&tiles, QSize(651, 300));
+        QCOMPARE(tiles.columns(), 3);
+        const auto *label = tiles.tile(1)->findChild<TextLabel *>(QStringLiteral("b-label"));
+        QVERIFY2(label, "the tile's label is not a wrapping label");
+        const QStringList lines = label->shownLines();
+        QVERIFY2(lines.size() == 2, qPrintable(lines.join(QStringLiteral(" | "))));
+        QCOMPARE(lines.join(QLatin1Char(' ')).simplified(), awaiting);
+        QCOMPARE(tiles.tile(0)->height(), tiles.tile(1)->height());
+        QVERIFY_TEXT_FITS(&tiles);
     }
 };
 

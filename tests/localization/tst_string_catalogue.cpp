@@ -170,7 +170,8 @@ void TstStringCatalogue::keySets() {
         QStringLiteral("updateSignatureMissing"), QStringLiteral("updateSignatureInvalid"),
         QStringLiteral("updateManifestRollback"), QStringLiteral("updateManifestStale"),
         QStringLiteral("workUrlInvalid"),         QStringLiteral("updateFailedTitle"),
-        QStringLiteral("taskKeptAsDraft")};
+        QStringLiteral("taskKeptAsDraft"),        QStringLiteral("allSkills"),
+        QStringLiteral("allMessages")};
     QCOMPARE(english.size(), 268 + clientKeys.size());
     for (const QString &key : clientKeys)
         QVERIFY2(english.contains(key), qPrintable(key));

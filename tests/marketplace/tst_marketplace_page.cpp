@@ -25,6 +25,7 @@
 #include "features/platform/platform_controller.h"
 #include "support/task_runner.h"
 #include "support/widgets/screen_reader_check.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QAction>
@@ -416,6 +417,7 @@ private Q_SLOTS:
             saveScreenshot(f.window.get(), name + QLatin1Char(' ') + tag);
             QVERIFY_TEXT_FITS(f.window.get());
             QVERIFY_SCREEN_READABLE(f.window.get());
+            QVERIFY_NO_LONE_LINES(f.window.get());
             f.dialog()->reject();
             f.settle();
         };

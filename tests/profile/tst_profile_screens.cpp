@@ -9,6 +9,7 @@
 #include "features/profile/payment_qr_dialog.h"
 #include "features/profile/profile_page.h"
 #include "support/widgets/screen_reader_check.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QPushButton>
@@ -39,6 +40,7 @@ private Q_SLOTS:
         saveScreenshot(f.window.get(), QStringLiteral("profile ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
         QVERIFY_SCREEN_READABLE(f.window.get());
+        QVERIFY_NO_LONE_LINES(f.window.get());
         // The whole column as it scrolls, for people to look at.
         saveScreenshot(f.page->scrollArea()->widget(), QStringLiteral("profile full ") + tag);
 
@@ -49,6 +51,7 @@ private Q_SLOTS:
             saveScreenshot(f.window.get(), name + QLatin1Char(' ') + tag);
             QVERIFY_TEXT_FITS(f.window.get());
             QVERIFY_SCREEN_READABLE(f.window.get());
+            QVERIFY_NO_LONE_LINES(f.window.get());
         };
 
         QTest::mouseClick(payment->configureAccountButton(), Qt::LeftButton);

@@ -19,6 +19,7 @@
 #include "features/shell/title_bar_parts.h"
 #include "shell_fixture.h"
 #include "support/widgets/screen_reader_check.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QLabel>
@@ -62,6 +63,24 @@ private:
             QCoreApplication::processEvents();
         }
     };
+
+    static AccountInfo memberOfThreeRoles(qint64 accountId) {
+        AccountInfo account;
+        account.accountId = accountId;
+        account.roles = {QStringLiteral("MEMBER"), QStringLiteral("BUYER"), QStringLiteral("SELLER")};
+        return account;
+    }
+
+    // A sidebar alone in `window` at its full height, section 0 selected and 3 unread.
+    static DesktopSidebar *shownSidebar(QWidget *window, const AppStrings &strings,
+                                        const AccountInfo &account) {
+        auto *sidebar = new DesktopSidebar(window);
+        sidebar->sync(strings, 0, 3, account);
+        showAt(window, QSize(DesktopSidebar::sidebarWidth, 700));
+        sidebar->resize(DesktopSidebar::sidebarWidth, 700);
+        QCoreApplication::processEvents();
+        return sidebar;
+    }
 
 private Q_SLOTS:
     void initTestCase() { installTheme(); }
@@ -352,8 +371,8 @@ private Q_SLOTS:
                     s.shell.get(),
                     QStringLiteral("shell-%1 %2").arg(section).arg(QLatin1String(QTest::currentDataTag())));
             }
-            const QStringList problems =
-                textFitProblems(s.shell.get()) + unnamedControls(s.shell.get()) + markupLabels(s.shell.get());
+            const QStringList problems = textFitProblems(s.shell.get()) + unnamedControls(s.shell.get()) +
+                                         markupLabels(s.shell.get()) + loneLineProblems(s.shell.get());
             QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("section %1:\n").arg(section) +
                                                     problems.join(QLatin1Char('\n'))));
         }
@@ -379,14 +398,8 @@ private Q_SLOTS:
     void longSidebarTexts() {
         AppLocalization scope(QLocale(QStringLiteral("en")));
         QWidget window;
-        auto *sidebar = new DesktopSidebar(&window);
-        AccountInfo account;
-        account.accountId = 1234567;
-        account.roles = {QStringLiteral("MEMBER"), QStringLiteral("BUYER"), QStringLiteral("SELLER")};
-        sidebar->sync(scope.strings(), 0, 3, account);
-        showAt(&window, QSize(DesktopSidebar::sidebarWidth, 700));
-        sidebar->resize(DesktopSidebar::sidebarWidth, 700);
-        QCoreApplication::processEvents();
+        const AccountInfo account = memberOfThreeRoles(1234567);
+        DesktopSidebar *sidebar = shownSidebar(&window, scope.strings(), account);
         QVERIFY(sidebar->accountCard()->height() > 60);
         QVERIFY_TEXT_FITS(&window);
 
@@ -396,6 +409,38 @@ private Q_SLOTS:
         QVERIFY(sidebar->items()[communitySection]->labelWraps());
         QVERIFY(!sidebar->items()[workbenchSection]->labelWraps());
         QVERIFY_TEXT_FITS(&window);
+        QVERIFY_NO_LONE_LINES(&window);
+    }
+
+    // A label of two lines keeps room above and below its lines inside its own entry (the entry
+    // grows), as a label of one line does, in the languages whose labels wrap; the roles never
+    // break after their separator.
+    void twoLineSidebarItemsKeepTheirRoom_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("vi") << "vi";
+        QTest::newRow("fil") << "fil";
+    }
+    void twoLineSidebarItemsKeepTheirRoom() {
+        QFETCH(QString, locale);
+        AppLocalization scope{QLocale(locale)};
+        QWidget window;
+        const DesktopSidebar *sidebar = shownSidebar(&window, scope.strings(), memberOfThreeRoles(10003));
+        // The room between an entry's edge and its lines, above and below.
+        const auto room = [](const SidebarItem *item) {
+            const PaintedText label = item->paintedTexts().first();
+            const QRect lines = QFontMetrics(label.font).boundingRect(label.box, label.flags, label.text);
+            return std::min(lines.top(), item->height() - 1 - lines.bottom());
+        };
+        const SidebarItem *oneLine = sidebar->items()[marketplaceSection];
+        QVERIFY(!oneLine->labelWraps());
+        const SidebarItem *community = sidebar->items()[communitySection];
+        QVERIFY2(community->labelWraps(), "the community label fits one line: the row shows nothing");
+        QVERIFY2(room(community) >= 8, qPrintable(QStringLiteral("%1 px").arg(room(community))));
+        QVERIFY(room(oneLine) >= 8);
+        QVERIFY(community->height() > oneLine->height());
+        saveScreenshot(&window, QStringLiteral("sidebar-two-line ") + locale);
+        QVERIFY_TEXT_FITS(&window);
+        QVERIFY_NO_LONE_LINES(&window);
     }
 
     // Latin headings are upper-cased, others stay as they are; every text switches with the language.

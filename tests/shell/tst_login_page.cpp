@@ -8,6 +8,7 @@
 #include "features/platform/platform_controller.h"
 #include "shell_fixture.h"
 #include "support/widgets/screen_reader_check.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QAccessible>
@@ -299,6 +300,7 @@ private Q_SLOTS:
         saveScreenshot(s.page.get(), QStringLiteral("login ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY_TEXT_FITS(s.page.get());
         QVERIFY_SCREEN_READABLE(s.page.get());
+        QVERIFY_NO_LONE_LINES(s.page.get());
         const auto box = [&s](const QString &name) { return s.page->findChild<QLabel *>(name)->geometry(); };
         const int rowGap = box(QStringLiteral("login-showcase-feature-2")).top() -
                            box(QStringLiteral("login-showcase-feature-1")).bottom();
@@ -323,6 +325,7 @@ private Q_SLOTS:
                        QStringLiteral("login-messages ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY_TEXT_FITS(s.page.get());
         QVERIFY_SCREEN_READABLE(s.page.get());
+        QVERIFY_NO_LONE_LINES(s.page.get());
     }
 
     // Title-bar buttons reach the window channel; a host without the channel changes nothing.

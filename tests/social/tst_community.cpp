@@ -28,6 +28,7 @@
 #include "models/record_samples.h"
 #include "social_fixture.h"
 #include "support/widgets/screen_reader_check.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QClipboard>
@@ -690,6 +691,7 @@ private Q_SLOTS:
         showAt(f.window.get(), size);
         f.screenshot(QStringLiteral("community-post-dialog ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
+        QVERIFY_NO_LONE_LINES(f.window.get());
         QTest::keyClick(post, Qt::Key_Escape);
         QTRY_VERIFY(!f.dialog());
 

@@ -149,7 +149,7 @@ private Q_SLOTS:
         auto *page = f.pageAs<MessagesPage>();
         QCOMPARE(unreadQueries(f), QStringList{"false"});
         QCOMPARE(page->filter()->selected(), QStringLiteral("all"));
-        QCOMPARE(page->filter()->segment("all")->text(), QStringLiteral("全部任务"));
+        QCOMPARE(page->filter()->segment("all")->text(), QStringLiteral("全部消息"));
         QCOMPARE(page->filter()->segment("unread")->text(), QStringLiteral("未读"));
         QCOMPARE(rowIds(page), QList<qint64>{55});
 

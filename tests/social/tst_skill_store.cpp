@@ -109,7 +109,7 @@ private Q_SLOTS:
                                                              skillIn(3, "VIDEO"), skillIn(4, "video")})));
         QVERIFY(f.reload());
         QCOMPARE(chipValues(page), (QStringList{"ALL", "VIDEO", "COPY", "video"}));
-        QCOMPARE(page->categoryChips()->chip("ALL")->text(), QStringLiteral("全部任务"));
+        QCOMPARE(page->categoryChips()->chip("ALL")->text(), QStringLiteral("全部技能"));
         QCOMPARE(shownSkillIds(page), (QList<qint64>{1, 2, 3, 4}));
 
         QTest::mouseClick(page->categoryChips()->chip("VIDEO"), Qt::LeftButton);

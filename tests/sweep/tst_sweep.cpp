@@ -2,8 +2,9 @@
 // member who has data on every screen (trades as seller, payment destination, devices,
 // notifications, community posts and skills), opens every section and every dialog a section's
 // controls open, in each language, at 980 x 700 and 1440 x 900, at device pixel ratio 1 and 2, saves
-// a screenshot of each (<build>/e2e-screenshots/tst_sweep) and runs the text-fit check inside the
-// window on each (cut texts, overlapping controls, characters no font draws).
+// a screenshot of each (<build>/e2e-screenshots/tst_sweep) and runs the text-fit and wrapped-lines
+// checks inside the window on each (cut texts, overlapping controls, characters no font draws, lone
+// last lines, lines ending with a "·").
 //
 // The dialogs are found, not listed: at the start each section's pressable controls are pressed
 // once, each from a fresh screen, and those that open a dialog are reopened in every language and

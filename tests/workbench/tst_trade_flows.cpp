@@ -22,6 +22,7 @@
 #include "features/workbench/trade_card.h"
 #include "features/workbench/workbench_page.h"
 #include "support/widgets/screen_reader_check.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QBuffer>
@@ -496,6 +497,7 @@ private Q_SLOTS:
             saveScreenshot(f.window.get(), QStringLiteral("workbench %1 %2").arg(name, tag));
             QVERIFY_TEXT_FITS(f.window.get());
             QVERIFY_SCREEN_READABLE(f.window.get());
+            QVERIFY_NO_LONE_LINES(f.window.get());
         };
         const auto close = [&] {
             f.dialog()->reject();

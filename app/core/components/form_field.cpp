@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace quorvel {
 
@@ -21,6 +22,9 @@ FormField::FormField(QWidget *control, QWidget *parent)
     const AppTheme &theme = AppTheme::current();
     theme.applyTextStyle(_label, TextRole::labelLarge);
     _label->setWordWrap(true);
+    // A label given a row's taller height (alignLabels) keeps its text right above its control,
+    // its last line on the baseline of its neighbours' last lines.
+    _label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     _label->setBuddy(control);
     _error->setWordWrap(true);
     theme.applyTextStyle(_error, TextRole::bodySmall, QStringLiteral("error"));
@@ -116,38 +120,52 @@ void FormField::setInvalid(QWidget *control, bool invalid) {
 
 namespace {
 
-// Watches the labels of one row and gives each the height the tallest needs at its own width.
+// Watches the fields of one row and gives the labels of the fields that stand side by side the
+// height the tallest of them needs at its own width. Fields the layout has stacked (a split row
+// below its width) stand in rows of their own and keep their own heights.
 class LabelRowAligner : public QObject {
 public:
     LabelRowAligner(const QList<FormField *> &row, QObject *parent) : QObject(parent) {
         for (FormField *field : row) {
-            _labels.append(field->label());
+            _fields.append(field);
+            field->installEventFilter(this);
             field->label()->installEventFilter(this);
         }
     }
 
     void align() {
-        int tallest = 0;
-        for (const QPointer<QLabel> &label : _labels)
-            if (label && !label->isHidden())
-                tallest = std::max(tallest, label->heightForWidth(label->width()));
-        for (const QPointer<QLabel> &label : _labels)
-            if (label && label->minimumHeight() != tallest)
-                label->setMinimumHeight(tallest);
+        // Fields side by side share a top; each group of them is one row.
+        std::map<int, int> tallestAt;
+        const auto topOf = [](const FormField *field) {
+            return field->parentWidget() ? field->mapTo(field->window(), QPoint(0, 0)).y() : field->y();
+        };
+        for (const QPointer<FormField> &field : _fields)
+            if (field && !field->isHidden()) {
+                const QLabel *label = field->label();
+                int &tallest = tallestAt[topOf(field)];
+                tallest = std::max(tallest, label->isHidden() ? 0 : label->heightForWidth(label->width()));
+            }
+        for (const QPointer<FormField> &field : _fields) {
+            if (!field || field->isHidden())
+                continue;
+            const int height = tallestAt[topOf(field)];
+            if (field->label()->minimumHeight() != height)
+                field->label()->setMinimumHeight(height);
+        }
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        // A new width changes how many lines a label needs; setting the heights causes only
-        // height changes, which change nothing here, so this settles at once.
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
-            event->type() == QEvent::FontChange)
+        // A new width changes how many lines a label needs, a new place which fields stand side by
+        // side; setting the heights changes neither, so this settles at once.
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+            event->type() == QEvent::Show || event->type() == QEvent::FontChange)
             align();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QList<QPointer<QLabel>> _labels;
+    QList<QPointer<FormField>> _fields;
 };
 
 } // namespace

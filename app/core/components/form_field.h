@@ -48,7 +48,9 @@ public:
 
     // Fields that stand side by side in one row: their labels take the height of the tallest, so
     // the controls stay in line when one label wraps to a second line (as longer words do in some
-    // languages). The labels follow later text and width changes.
+    // languages), and each label's text stands right above its control, the last lines of the
+    // row on one baseline. Fields that a layout stacks while narrow keep their own label heights.
+    // The labels follow later text, width and arrangement changes.
     static void alignLabels(const QList<FormField *> &row);
 
 private:

@@ -3,7 +3,9 @@
 #include "core/components/app_panel.h"
 #include "core/components/clamped_label.h"
 #include "core/components/icon_tile.h"
+#include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
+#include "core/screen_kit/label_text.h"
 #include "core/theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -24,9 +26,10 @@ StatTiles::StatTiles(const QList<Tile> &tiles, const QList<ColumnBreakpoint> &br
         row->addWidget(new IconTile(tile.icon, tile.accent, 42), 0, Qt::AlignVCenter);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(4);
-        auto *label = new ClampedLabel(1);
+        auto *label = new TextLabel(TextRole::bodySmall);
         label->setObjectName(tile.name + QStringLiteral("-label"));
-        label->setTextStyle(TextRole::bodySmall);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
         auto *value = new ClampedLabel(1);
         value->setObjectName(tile.name + QStringLiteral("-value"));
         value->setFont(themeFont(24, 700));
@@ -45,7 +48,7 @@ StatTiles::StatTiles(const QList<Tile> &tiles, const QList<ColumnBreakpoint> &br
 void StatTiles::setTile(int index, const QString &label, const QString &value) {
     if (index < 0 || index >= _panels.size())
         return;
-    _labels.at(index)->setText(label);
+    setTextIfChanged(_labels.at(index), label);
     _values.at(index)->setText(value);
     _panels.at(index)->setAccessibleName(label + QLatin1Char(' ') + value);
 }

@@ -10,10 +10,12 @@
 namespace quorvel {
 
 class ClampedLabel;
+class TextLabel;
 
 // A row of key-figure tiles: each a panel with an icon in a square tinted with its accent, a small
-// grey label and a large value (both cut to one line), in equal columns 12 apart whose count
-// follows the width (ColumnGridLayout's breakpoints).
+// grey label (wrapped onto a second line where a language needs it, never cut) and a large value
+// (cut to one line), in equal columns 12 apart whose count follows the width (ColumnGridLayout's
+// breakpoints).
 //
 //     auto *stats = new StatTiles({{"stat-ongoing", icons::work, QColor(0xFF5B5CE2)}, ...},
 //                                 {{651, 3}}, 1);
@@ -40,7 +42,7 @@ public:
 private:
     ColumnGridLayout *_grid;
     QList<QWidget *> _panels;
-    QList<ClampedLabel *> _labels;
+    QList<TextLabel *> _labels;
     QList<ClampedLabel *> _values;
 };
 

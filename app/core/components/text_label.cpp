@@ -1,5 +1,7 @@
 #include "core/components/text_label.h"
 
+#include "core/components/line_balance.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -14,10 +16,10 @@ namespace {
 
 constexpr qreal unlimited = 1e6;
 
-// Hard line breaks as QTextLayout reads them.
+// Hard line breaks as QTextLayout reads them; a "·" stays with what follows it.
 QString laidOutText(QString text) {
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
+    return keepSeparatorsWithNext(std::move(text));
 }
 
 } // namespace
@@ -70,26 +72,37 @@ int TextLabel::textWidthFor(int width) const {
     return std::max(0, std::min(width, maximumWidth()) - extra().width());
 }
 
-TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout) const {
-    QTextLayout local;
-    QTextLayout &lines = layout ? *layout : local;
-    lines.setText(laidOutText(text()));
-    lines.setFont(font());
+QTextOption TextLabel::textOption() const {
     QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setTextDirection(layoutDirection());
-    lines.setTextOption(option);
+    return option;
+}
+
+TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout, const WrapPlan &plan) const {
+    QTextLayout local;
+    QTextLayout &lines = layout ? *layout : local;
+    const QString shown = laidOutText(text());
+    lines.setText(shown);
+    lines.setFont(font());
+    lines.setTextOption(textOption());
 
     const QFontMetricsF metrics(font());
     const qreal step = lineStep();
+    const Qt::Alignment horizontal = textOption().alignment();
+    const qreal shift = horizontal & Qt::AlignHCenter ? 0.5 : horizontal & Qt::AlignRight ? 1.0 : 0.0;
     Block block;
+    block.plan = plan;
     qreal above = 0; // how far the first line's glyphs reach above the font's ascent
     qreal below = 0; // and the last line's below its descent
     int count = 0;
     lines.beginLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, count * step + metrics.ascent() - line.ascent()));
+        const qreal lineWidth = plan.widthOfLine(count, width);
+        line.setLineWidth(lineWidth);
+        // A narrowed line is aligned in the whole width, as its neighbours are.
+        const qreal top = count * step + metrics.ascent() - line.ascent();
+        line.setPosition(QPointF((width - lineWidth) * shift, top));
         if (count == 0)
             above = std::max<qreal>(0, line.ascent() - metrics.ascent());
         below = std::max<qreal>(0, line.descent() - metrics.descent());
@@ -99,6 +112,11 @@ TextLabel::Block TextLabel::layOut(qreal width, QTextLayout *layout) const {
     lines.endLayout();
     if (count == 0)
         return block;
+    if (wordWrap() && count >= 2) {
+        const int lastStart = lines.lineAt(count - 1).textStart();
+        block.loneLastLine = shown.at(lastStart - 1) != QChar::LineSeparator &&
+                             isLoneLastLine(shown.mid(lastStart), font(), width);
+    }
     // Equal room above and below keeps the baseline where the font's own metrics put it.
     const qreal pad = std::max(above, below);
     if (layout)
@@ -118,7 +136,12 @@ TextLabel::Block TextLabel::measured(qreal width) const {
     for (const Measure &known : _measures)
         if (known.width == width)
             return known.block;
-    const Block block = layOut(width, nullptr);
+    Block block = layOut(width, nullptr, WrapPlan());
+    if (block.loneLastLine) {
+        const WrapPlan plan = planWrap(laidOutText(text()), font(), textOption(), width);
+        if (plan.secondLastWidth >= 0)
+            block = layOut(width, nullptr, plan);
+    }
     _measures[_nextMeasure] = Measure{width, block};
     _nextMeasure = (_nextMeasure + 1) % _measures.size();
     return block;
@@ -172,7 +195,7 @@ void TextLabel::paintEvent(QPaintEvent *event) {
             area.setRight(area.right() - indent());
     }
     QTextLayout layout;
-    const Block block = layOut(area.width(), &layout);
+    const Block block = layOut(area.width(), &layout, measured(area.width()).plan);
     qreal top = area.top();
     if (alignment() & Qt::AlignVCenter)
         top += (area.height() - block.height) / 2;
@@ -187,6 +210,15 @@ bool TextLabel::event(QEvent *event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::DynamicPropertyChange)
         updateGeometry();
     return QLabel::event(event);
+}
+
+QStringList TextLabel::shownLines() const {
+    if (text().isEmpty())
+        return {};
+    if (!drawsItself())
+        return {text()};
+    const qreal width = wordWrap() ? textWidthFor(this->width()) : unlimited;
+    return wrappedLines(laidOutText(text()), font(), textOption(), width, measured(width).plan);
 }
 
 TextLabel *wrappedPlainLabel(const QString &objectName, TextRole role) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/components/line_balance.h"
 #include "core/theme/app_theme.h"
 
 #include <QFont>
@@ -19,7 +20,9 @@ namespace quorvel {
 //     line keeps the font's own height;
 //   - every line sits on the baseline its font's own metrics give, whatever script it holds
 //     (core/theme/text_baseline.h), with room above and below for taller fallback glyphs;
-//   - a wrapped text is measured at the width it will really get, its maximum width included.
+//   - a wrapped text is measured at the width it will really get, its maximum width included;
+//   - a wrapped text leaves no word alone on its last line and no line ending with a "·"
+//     (line_balance.h).
 // Its text is plain text unless a caller sets another format on purpose; rich or selectable text
 // is then left to QLabel.
 //
@@ -36,6 +39,10 @@ public:
     // The distance from one line's baseline to the next, in pixels.
     qreal lineStep() const;
 
+    // The lines as drawn at the label's current width, a line break of the text ending its line
+    // as QChar::LineSeparator (layout checks); the whole text when QLabel draws it.
+    QStringList shownLines() const;
+
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,13 +52,16 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // The block of lines for a text area `width` wide; with `layout` the lines are placed in it,
-    // from the block's top.
+    // The block of lines for a text area `width` wide, wrapped as `plan` says; with `layout` the
+    // lines are placed in it, from the block's top.
     struct Block {
         qreal height = 0;
         qreal width = 0; // the widest line
+        WrapPlan plan;   // how the lines were narrowed
+        bool loneLastLine = false;
     };
-    Block layOut(qreal width, QTextLayout *layout) const;
+    Block layOut(qreal width, QTextLayout *layout, const WrapPlan &plan) const;
+    QTextOption textOption() const;
     // layOut's block for measuring, remembered for the last few widths: a layout asks a label for
     // its height at the same width many times while it settles.
     Block measured(qreal width) const;

@@ -130,7 +130,7 @@ void MessagesPage::retranslate() {
     _header->setTitle(s.t(QStringLiteral("messagesTitle")));
     _header->setSubtitle(s.t(QStringLiteral("messagesSubtitle")));
     _filter->setSegments(
-        {{allValue, s.t(QStringLiteral("all"))}, {unreadValue, s.t(QStringLiteral("unread"))}});
+        {{allValue, s.t(QStringLiteral("allMessages"))}, {unreadValue, s.t(QStringLiteral("unread"))}});
     _empty->setText(s.t(QStringLiteral("noMessages")));
 }
 

@@ -1,5 +1,6 @@
 #include "features/shell/desktop_sidebar.h"
 
+#include "core/components/line_balance.h"
 #include "core/components/text_label.h"
 #include "core/components/tinted_label.h"
 #include "core/localization/app_strings.h"
@@ -44,9 +45,9 @@ SidebarItem::SidebarItem(int section, QWidget *parent) : QAbstractButton(parent)
     setObjectName(QStringLiteral("sidebar-item-%1").arg(section));
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(itemHeight);
-    setMaximumHeight(itemHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAttribute(Qt::WA_Hover);
     _fade.setDuration(selectMs);
     connect(&_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -84,32 +85,54 @@ void SidebarItem::setBadgeCount(qint64 count) {
     update();
 }
 
-QSize SidebarItem::sizeHint() const {
-    return {DesktopSidebar::sidebarWidth - 24, itemHeight};
-}
-
 namespace {
 constexpr int itemIconSize = 20;
 constexpr int itemIconLeft = 12;
 constexpr int itemTextGap = 10;
 constexpr int itemRightPadding = 10;
+// Room above and below a label of two lines.
+constexpr int wrappedPadding = 9;
 } // namespace
 
+QSize SidebarItem::sizeHint() const {
+    const int width = DesktopSidebar::sidebarWidth - 24;
+    return {width, heightForWidth(width)};
+}
+
+QSize SidebarItem::minimumSizeHint() const {
+    return {0, itemHeight};
+}
+
+int SidebarItem::heightForWidth(int width) const {
+    const Parts laidOut = partsAt(width, itemHeight);
+    if (!(laidOut.label.flags & Qt::TextWordWrap))
+        return itemHeight;
+    const int lines = QFontMetrics(laidOut.label.font)
+                          .boundingRect(QRect(0, 0, laidOut.label.box.width(), 1 << 16),
+                                        laidOut.label.flags, laidOut.label.text)
+                          .height();
+    return std::max(itemHeight, lines + 2 * wrappedPadding);
+}
+
 SidebarItem::Parts SidebarItem::parts() const {
+    return partsAt(width(), height());
+}
+
+SidebarItem::Parts SidebarItem::partsAt(int width, int height) const {
     Parts result;
-    int right = width() - itemRightPadding;
+    int right = width - itemRightPadding;
     if (_badgeCount > 0) {
         const QString count = QString::number(_badgeCount);
         const QFont countFont = themeFont(11, 700);
         const int textWidth = int(std::ceil(QFontMetricsF(countFont).horizontalAdvance(count)));
         constexpr int badgeHeight = 20;
         const int badgeWidth = qMax(badgeHeight, textWidth + 12);
-        result.badge = QRectF(right - badgeWidth, (height() - badgeHeight) / 2.0, badgeWidth, badgeHeight);
+        result.badge = QRectF(right - badgeWidth, (height - badgeHeight) / 2.0, badgeWidth, badgeHeight);
         result.count = {count, countFont, result.badge.toAlignedRect(), Qt::AlignCenter};
         right = int(result.badge.left()) - 8;
     }
     const int textLeft = itemIconLeft + itemIconSize + itemTextGap;
-    const QRect box(textLeft, 0, qMax(0, right - textLeft), height());
+    const QRect box(textLeft, 0, qMax(0, right - textLeft), height);
     const int weight = _selected ? 600 : 500;
     // Decided at the selected (bolder) weight, so selecting an item never re-wraps its label.
     if (QFontMetricsF(themeFont(14, 600)).horizontalAdvance(text()) <= box.width()) {
@@ -121,16 +144,12 @@ SidebarItem::Parts SidebarItem::parts() const {
     const auto lines = [&](int width) {
         return bold.boundingRect(QRect(0, 0, width, 1 << 16), wrapped, text());
     };
-    const QRect twoLines = lines(box.width());
-    if (twoLines.width() <= box.width() && twoLines.height() <= box.height()) {
+    QTextOption atWords;
+    atWords.setWrapMode(QTextOption::WordWrap);
+    if (lines(box.width()).width() <= box.width() &&
+        wrappedLines(text(), themeFont(14, 600), atWords, box.width()).size() <= 2) {
         // Balanced lines: the narrowest box that keeps two lines, so no word is left alone below.
-        int narrow = box.width() / 2;
-        int wide = box.width();
-        while (wide - narrow > 1) {
-            const int middle = (narrow + wide) / 2;
-            const QRect atMiddle = lines(middle);
-            (atMiddle.height() > twoLines.height() || atMiddle.width() > middle ? narrow : wide) = middle;
-        }
+        const int wide = balancedWidth(text(), themeFont(14, 600), box.width());
         result.label = {text(), themeFont(14, weight), QRect(box.left(), box.top(), wide, box.height()),
                         wrapped};
     } else {
@@ -202,10 +221,28 @@ int cardTextWidth(int width) {
     return qMax(0, dotsX - 10 - cardTextLeft);
 }
 
-// The roles as painted: a separator stays with the role before it when the line wraps.
+// The roles as painted: when the line wraps, a separator starts the line of the role it
+// introduces, never ends a line.
 QString rolesText(const QString &subtitle) {
-    QString text = subtitle;
-    return text.replace(QStringLiteral(" \u00B7 "), QStringLiteral("\u00A0\u00B7 "));
+    return keepSeparatorsWithNext(subtitle);
+}
+
+// The title as painted: "Account #42" breaks only before its number, so the words of the label
+// ("Tài khoản") stay together on the first line.
+QString titleText(QString title) {
+    const qsizetype lastSpace = title.lastIndexOf(QLatin1Char(' '));
+    for (qsizetype at = 0; at < lastSpace; ++at)
+        if (title.at(at) == QLatin1Char(' '))
+            title[at] = QChar::Nbsp;
+    return title;
+}
+
+// A box of `width` for `text` wrapped in `font`, narrowed so its lines share the text evenly.
+QRect wrappedBox(const QString &text, const QFont &font, int left, int top, int width) {
+    const int balanced = balancedWidth(text, font, width);
+    const int height =
+        QFontMetrics(font).boundingRect(QRect(0, 0, balanced, 1 << 16), wrappedFlags, text).height();
+    return QRect(left, top, balanced, height);
 }
 } // namespace
 
@@ -243,20 +280,16 @@ QList<PaintedText> SidebarAccountCard::textsFrom(int width, int top) const {
     PaintedText title{_title, titleFont, QRect(cardTextLeft, top, textWidth, titleHeight),
                       Qt::AlignLeft | Qt::AlignVCenter};
     if (QFontMetricsF(titleFont).horizontalAdvance(_title) > textWidth) {
+        title.text = titleText(_title);
         title.flags = wrappedFlags;
-        title.box.setHeight(QFontMetrics(titleFont)
-                                .boundingRect(QRect(0, 0, textWidth, 1 << 16), wrappedFlags, _title)
-                                .height());
+        title.box = wrappedBox(title.text, titleFont, cardTextLeft, top, textWidth);
     }
     QList<PaintedText> result{title};
     if (!_subtitle.isEmpty()) {
         const QFont rolesFont = themeFont(12, 400);
         const QString roles = rolesText(_subtitle);
-        const int height = QFontMetrics(rolesFont)
-                               .boundingRect(QRect(0, 0, textWidth, 1 << 16), wrappedFlags, roles)
-                               .height();
-        result.append({roles, rolesFont,
-                       QRect(cardTextLeft, title.box.bottom() + 1 + rolesGap, textWidth, height),
+        const int rolesTop = title.box.bottom() + 1 + rolesGap;
+        result.append({roles, rolesFont, wrappedBox(roles, rolesFont, cardTextLeft, rolesTop, textWidth),
                        wrappedFlags});
     }
     return result;

@@ -19,12 +19,13 @@ class AppStrings;
 struct AccountInfo;
 
 // One navigation entry of the sidebar (43 high): the section's icon, its label and an optional
-// count badge. A label too long for one line takes two; only one too long for two is shortened
-// with an ellipsis. Selected: the filled icon, violet text on a light
-// violet background, faded in 160 ms.
+// count badge. A label too long for one line takes two, balanced, and the entry grows to keep the
+// room above and below them; only one too long for two is shortened with an ellipsis. Selected:
+// the filled icon, violet text on a light violet background, faded in 160 ms.
 class SidebarItem : public QAbstractButton, public PaintedTextSource {
     Q_OBJECT
 public:
+    // The height of an entry whose label takes one line.
     static constexpr int itemHeight = 43;
 
     SidebarItem(int section, QWidget *parent = nullptr);
@@ -41,19 +42,24 @@ public:
     bool labelWraps() const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
     QList<PaintedText> paintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Where the label, the badge and its count go at the current size, in what fonts.
+    // Where the label, the badge and its count go, in what fonts: at the current size, or at a
+    // width and height.
     struct Parts {
         PaintedText label;
         PaintedText count; // empty text without a badge
         QRectF badge;
     };
     Parts parts() const;
+    Parts partsAt(int width, int height) const;
 
     int _section;
     QString _icon;

@@ -198,7 +198,7 @@ void SkillStorePage::sync() {
         QList<ChoiceChips::Option> options;
         for (const QString &category : categories)
             options.append(
-                {category, category == allSkillCategories ? s.t(QStringLiteral("all")) : category});
+                {category, category == allSkillCategories ? s.t(QStringLiteral("allSkills")) : category});
         _chips->setOptions(options);
         // Category names come from the service: one too long for its row is cut with an ellipsis.
         for (ChipButton *chip : _chips->chips())

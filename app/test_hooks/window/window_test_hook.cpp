@@ -15,7 +15,8 @@
 //   {"do": "click", "key": k}            presses the first button under that key
 //                                        -> {"dialog": "<title>" or "", "screen": ..., "section": i}
 //   {"do": "close"}                      every dialog, menu and modal window closed without a result
-//   {"do": "check"}                      -> {"problems": [...]}: the text-fit check over the window
+//   {"do": "check"}                      -> {"problems": [...]}: the text-fit and wrapped-lines
+//                                        checks over the window
 //   {"do": "check", "plant": true}       the same with a label cut on purpose standing in the window
 //
 // Unknown requests answer {"error": "..."}. The hook attaches itself to the application's root
@@ -28,6 +29,7 @@
 #include "features/shell/app_shell.h"
 #include "features/shell/desktop_title_bar.h"
 #include "features/shell/navigation_items.h"
+#include "support/widgets/lone_line_check.h"
 #include "support/widgets/text_fit_check.h"
 
 #include <QAbstractButton>
@@ -312,9 +314,9 @@ private:
             }
             // The window with its in-window dialogs, and a menu open over it. A window of the
             // toolkit's own (a file chooser) is left out: its texts are not ours to fit.
-            QStringList problems = test::textFitProblems(window());
+            QStringList problems = test::textFitProblems(window()) + test::loneLineProblems(window());
             if (QWidget *popup = QApplication::activePopupWidget())
-                problems += test::textFitProblems(popup);
+                problems += test::textFitProblems(popup) + test::loneLineProblems(popup);
             send(socket, {{"problems", QJsonArray::fromStringList(problems)}});
         } else {
             send(socket, {{"error", "unknown request: " + what}});

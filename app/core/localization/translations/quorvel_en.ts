@@ -1143,5 +1143,13 @@
         <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
         <translation>The task is kept as a draft in My tasks: publish or cancel it there.</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>All skills</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>All messages</translation>
+    </message>
 </context>
 </TS>

@@ -1143,5 +1143,13 @@
         <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
         <translation>Nakatago ang gawain bilang borador sa Aking mga gawain: i-publish o kanselahin ito roon.</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>Lahat ng kasanayan</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>Lahat ng mensahe</translation>
+    </message>
 </context>
 </TS>

@@ -1143,5 +1143,13 @@
         <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
         <translation>कार्य मेरे कार्य में ड्राफ़्ट के रूप में रखा गया है: उसे वहीं प्रकाशित या रद्द करें।</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>सभी कौशल</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>सभी संदेश</translation>
+    </message>
 </context>
 </TS>

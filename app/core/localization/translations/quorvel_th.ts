@@ -1143,5 +1143,13 @@
         <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
         <translation>งานนี้ถูกเก็บเป็นฉบับร่างไว้ใน งานของฉัน: เผยแพร่หรือยกเลิกได้ที่นั่น</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>ทักษะทั้งหมด</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>ข้อความทั้งหมด</translation>
+    </message>
 </context>
 </TS>

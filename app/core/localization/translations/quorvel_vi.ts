@@ -1143,5 +1143,13 @@
         <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
         <translation>Nhiệm vụ được giữ dưới dạng bản nháp trong Nhiệm vụ của tôi: hãy đăng hoặc hủy ở đó.</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>Tất cả kỹ năng</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>Tất cả tin nhắn</translation>
+    </message>
 </context>
 </TS>

@@ -1143,5 +1143,13 @@
         <source>The task is kept as a draft in My tasks: publish or cancel it there.</source>
         <translation>任务已作为草稿保存在“我的任务”中，请在那里发布或取消。</translation>
     </message>
+    <message id="allSkills">
+        <source>All skills</source>
+        <translation>全部技能</translation>
+    </message>
+    <message id="allMessages">
+        <source>All messages</source>
+        <translation>全部消息</translation>
+    </message>
 </context>
 </TS>
