@@ -74,11 +74,22 @@ std::string describe(const std::exception_ptr &error) {
     }
 }
 
+// No user information, not even an empty one: "https://@host/" names an (empty) user.
+bool hasNoUserPart(const QUrl &url) {
+    return url.userInfo().isEmpty() && !url.authority(QUrl::FullyEncoded).contains(u'@');
+}
+
+// The path as it is written: "%2F" is not a slash, so "/downloads%2Fwindows-update.json" is another
+// path (a web host may well serve another file for it).
+QString writtenPath(const QUrl &url) {
+    return url.path(QUrl::FullyEncoded);
+}
+
 bool passesManifestRules(const QUrl &url) {
     // A written-out 443, the scheme's own port, counts as none.
     return url.isValid() && url.scheme() == u"https" && hosts.contains(url.host().toLower()) &&
-           url.port(443) == 443 && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment() &&
-           url.path() == u"/downloads/windows-update.json";
+           url.port(443) == 443 && hasNoUserPart(url) && !url.hasQuery() && !url.hasFragment() &&
+           writtenPath(url) == u"/downloads/windows-update.json";
 }
 
 bool newerThanRunning(const WindowsUpdateRelease &release) {
@@ -99,12 +110,11 @@ bool newerThanRunning(const WindowsUpdateRelease &release) {
 void releasePassesInstallerRules(const WindowsUpdateRelease &release) {
     const QUrl &url = release.url;
     const std::string shown = url.toString().toStdString();
-    require(url.scheme() == u"https" && url.port(443) == 443 && url.userInfo().isEmpty() &&
-                !url.hasFragment(),
+    require(url.scheme() == u"https" && url.port(443) == 443 && hasNoUserPart(url) && !url.hasFragment(),
             "an installer URL is plain https", shown);
     require(url.host().compare(pinnedManifest.host(), Qt::CaseInsensitive) == 0,
             "the installer is on the manifest's host", shown);
-    require(url.path() ==
+    require(writtenPath(url) ==
                 QStringLiteral("/downloads/quorvel-windows-x64-") + release.version + QStringLiteral(".exe"),
             "the installer path names the version", shown);
     const QUrlQuery query(url);
