@@ -1,11 +1,13 @@
 // The update controller's state machine over a real update service and a loopback server standing
 // in for the update hosts: the transitions, the guards against overlapping work, the progress it
 // reports, and that it never passes a failure on.
+#include "core/update/update_failure_text.h"
 #include "core/update/windows_update_controller.h"
 #include "core/update/windows_update_service.h"
 #include "support/task_runner.h"
 #include "update_fixture.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,7 +43,7 @@ constexpr qint64 installerSize = 50000;
 // The server side of one scenario: what the manifest and each installer request get.
 struct UpdateHost {
     explicit UpdateHost(UpdateFixture &fixture) : fixture(fixture), installer(installerBytes(installerSize)) {
-        fixture.server.setHandler([this](const RecordedRequest &request) { return answer(request); });
+        fixture.server.setHandler(fixture.signing([this](const RecordedRequest &request) { return answer(request); }));
     }
 
     FakeResponse answer(const RecordedRequest &request) {
@@ -132,9 +134,13 @@ private Q_SLOTS:
             << QStringList{"check", "download", "download"}
             << QStringList{"checking", "available", "downloading", "failed", "downloading", "installing"}
             << 1;
-        QTest::newRow("check again") << QStringList{"newer", "current"} << QStringList{} << true
+        QTest::newRow("check again") << QStringList{"newer", "newer"} << QStringList{} << true
                                      << QStringList{"check", "check"}
-                                     << QStringList{"checking", "available", "checking", "upToDate"} << 0;
+                                     << QStringList{"checking", "available", "checking", "available"} << 0;
+        // Build 18 was offered and accepted; an offer of build 17 afterwards is a replay.
+        QTest::newRow("lower build after a newer one")
+            << QStringList{"newer", "current"} << QStringList{} << true << QStringList{"check", "check"}
+            << QStringList{"checking", "available", "checking", "failed"} << 0;
         QTest::newRow("download after a failed second check")
             << QStringList{"newer", "fail"} << QStringList{"ok"} << true
             << QStringList{"check", "check", "download"}
@@ -233,10 +239,33 @@ private Q_SLOTS:
         QCOMPARE(controller->status(), Status::failed);
         QVERIFY(controller->release());
         QCOMPARE(controller->release()->version, QStringLiteral("1.6.0"));
+        // An installation that has accepted no manifest yet (build 18 above would make build 17 a
+        // replay) and is up to date.
+        QVERIFY(QFile::remove(fixture.markPath()));
         host.manifests = {"current"};
         QVERIFY(runTask(controller->check()).succeeded());
         QCOMPARE(controller->status(), Status::upToDate);
         QVERIFY(!controller->release());
+    }
+
+    // The failure's code is kept for the card's text, and goes with the failed state.
+    void failureCodeIsKept() {
+        UpdateFixture fixture;
+        UpdateHost host(fixture);
+        host.manifests = {"newer", "current", "fail", "newer"};
+        auto controller = makeController(fixture);
+        QVERIFY(runTask(controller->check()).succeeded());
+        QCOMPARE(controller->failureCode(), QString());
+        QVERIFY(runTask(controller->check()).succeeded());
+        QCOMPARE(controller->status(), Status::failed);
+        QCOMPARE(controller->failureCode(), QStringLiteral("manifest_rollback"));
+        QCOMPARE(updateFailureTextKey(controller->failureCode()), QStringLiteral("updateManifestRollback"));
+        QVERIFY(runTask(controller->check()).succeeded());
+        QCOMPARE(controller->failureCode(), QStringLiteral("request_failed"));
+        QCOMPARE(updateFailureTextKey(controller->failureCode()), QStringLiteral("updateFailed"));
+        QVERIFY(runTask(controller->check()).succeeded());
+        QCOMPARE(controller->status(), Status::available);
+        QCOMPARE(controller->failureCode(), QString());
     }
 
     void disposeClosesTheServiceAndFallsSilent() {
@@ -262,7 +291,7 @@ private Q_SLOTS:
         auto controller = makeController(fixture);
         QVERIFY(runTask(controller->check()).succeeded());
         auto download = controller->downloadAndInstall();
-        QVERIFY(fixture.server.waitForRequests(2));
+        QVERIFY(fixture.server.waitForRequests(3)); // the manifest, its signature, the installer
         controller.reset();
         QVERIFY(runTask(std::move(download), std::chrono::milliseconds(2000)).succeeded());
         QVERIFY(fixture.partialFiles().isEmpty());

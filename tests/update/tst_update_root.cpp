@@ -50,8 +50,8 @@ private Q_SLOTS:
     void cardFloatsAboveTheScreens() {
         UpdateFixture fixture;
         const QByteArray installer = installerBytes(1000);
-        fixture.server.setHandler(
-            [&](const RecordedRequest &) { return FakeResponse::json(200, dump(manifestFor(installer))); });
+        fixture.server.setHandler(fixture.signing(
+            [&](const RecordedRequest &) { return FakeResponse::json(200, dump(manifestFor(installer))); }));
         Root r;
         r.start(std::make_unique<WindowsUpdateController>(fixture.makeService()));
         WindowsUpdateOverlay *overlay = r.root->updateOverlay();
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
         // The check after the first frame finds the release; the card stands above the login screen.
         QTRY_VERIFY(overlay->cardShown());
-        QCOMPARE(fixture.server.requestCount(), 1);
+        QCOMPARE(fixture.server.requestCount(), 2); // the manifest and its signature
         auto *later = overlay->card()->findChild<QPushButton *>(QStringLiteral("update-card-later"));
         QCOMPARE(r.root->childAt(later->mapTo(r.root.get(), later->rect().center())), later);
         auto *title = overlay->card()->findChild<QLabel *>(QStringLiteral("update-card-title"));

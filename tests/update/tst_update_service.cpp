@@ -112,16 +112,16 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         UpdateFixture fixture;
         const QByteArray installer = installerBytes(installerSize);
-        fixture.server.setHandler([&](const RecordedRequest &request) {
+        fixture.server.setHandler(fixture.signing([&](const RecordedRequest &request) {
             return FakeResponse::json(
                 200, dump(manifestFor(installer, QStringLiteral("1.6.0"), 18,
                                       QString::fromLatin1(request.header("x-forwarded-host")))));
-        });
+        }));
         auto service = fixture.makeService(QUrl(url));
         const auto outcome = runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")));
         if (accepted) {
             QCOMPARE(outcomeOf(outcome), QStringLiteral("update 1.6.0"));
-            QCOMPARE(fixture.server.requestCount(), 1);
+            QCOMPARE(fixture.server.requestCount(), 2); // the manifest and its signature
         } else {
             QCOMPARE(outcomeOf(outcome), QStringLiteral("invalid_manifest_url"));
             QCOMPARE(fixture.server.requestCount(), 0);
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         UpdateFixture fixture;
-        fixture.server.enqueue(manifestAnswer(body));
+        fixture.serveSigned(manifestAnswer(body));
         auto service = fixture.makeService();
         QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))), expected);
     }
@@ -296,7 +296,7 @@ private Q_SLOTS:
             {"zh", "修复"},  {"en", std::string(600, 'e')}, {"vi", std::string(601, 'v')}, {"th", 42},
             {"hi", nullptr}, {"fil", "Mga pag-aayos"},      {"de", "Korrekturen"}};
         manifest["extra"] = "ignored";
-        fixture.server.enqueue(FakeResponse::json(200, dump(manifest)));
+        fixture.serveSigned(FakeResponse::json(200, dump(manifest)));
         auto service = fixture.makeService();
         const auto outcome = runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")));
         QVERIFY(outcome.succeeded());
@@ -306,18 +306,24 @@ private Q_SLOTS:
         QCOMPARE(release.url, QUrl(installerUrl(QStringLiteral("1.6.0"), 18)));
         QCOMPARE(release.sha256, sha256Hex(installer)); // upper case
         QCOMPARE(release.bytes, installerSize);
+        QCOMPARE(release.publishedAtUtc, QDateTime(QDate(2026, 3, 1), QTime(8, 30), Qt::UTC));
         // The 601-character note and the notes that are not texts are dropped; the others stay.
         QCOMPARE(release.notes.keys(), QStringList({"de", "en", "fil", "zh"}));
         QCOMPARE(release.notes.value("en").size(), 600);
 
-        // The guarded request: a GET with the two headers, routed to the local server as the host.
-        const RecordedRequest request = fixture.server.lastRequest();
-        QCOMPARE(request.method, QByteArray("GET"));
-        QCOMPARE(request.path, QStringLiteral("/downloads/windows-update.json"));
-        QCOMPARE(request.header("accept"), QByteArray("application/json, application/octet-stream"));
-        QCOMPARE(request.header("cache-control"), QByteArray("no-cache"));
-        QCOMPARE(request.header("x-forwarded-host"), QByteArray("www.quorvel.example"));
-        QCOMPARE(request.header("x-forwarded-proto"), QByteArray("https"));
+        // The guarded request, for the manifest and then its signature: a GET with the two
+        // headers, routed to the local server as the host.
+        const QList<RecordedRequest> requests = fixture.server.requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[0].path, QStringLiteral("/downloads/windows-update.json"));
+        QCOMPARE(requests[1].path, QStringLiteral("/downloads/windows-update.json.sig"));
+        for (const RecordedRequest &request : requests) {
+            QCOMPARE(request.method, QByteArray("GET"));
+            QCOMPARE(request.header("accept"), QByteArray("application/json, application/octet-stream"));
+            QCOMPARE(request.header("cache-control"), QByteArray("no-cache"));
+            QCOMPARE(request.header("x-forwarded-host"), QByteArray("www.quorvel.example"));
+            QCOMPARE(request.header("x-forwarded-proto"), QByteArray("https"));
+        }
     }
 
     void noteFor_data() {
@@ -422,7 +428,7 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             FakeResponse answer = FakeResponse::json(200, manifest);
             answer.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sid=s3cr3t; Path=/")));
-            fixture.server.enqueue(answer);
+            fixture.serveSigned(answer);
         }
         fixture.server.enqueue(FakeResponse::raw(200, installer, "application/octet-stream"));
         auto service = fixture.makeService();
@@ -434,7 +440,7 @@ private Q_SLOTS:
                  QStringLiteral("ok"));
 
         const QList<RecordedRequest> requests = fixture.server.requests();
-        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.size(), 5);
         for (const RecordedRequest &request : requests)
             QVERIFY2(!request.hasHeader("cookie"), request.header("cookie").constData());
     }

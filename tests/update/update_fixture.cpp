@@ -5,6 +5,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 
+#include <sodium.h>
+
+#include <stdexcept>
+
 namespace quorvel::test {
 
 QUrl manifestUrl(const QString &host) {
@@ -69,6 +73,36 @@ WindowsUpdateTimeouts fastTimeouts() {
     return timeouts;
 }
 
+QDateTime fixtureReleaseDate() {
+    return QDateTime::fromString(QStringLiteral("2026-01-01T00:00:00Z"), Qt::ISODate);
+}
+
+SigningKey::SigningKey()
+    : publicKey(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized), secretKey(crypto_sign_SECRETKEYBYTES, Qt::Uninitialized) {
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot start");
+    crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
+                        reinterpret_cast<unsigned char *>(secretKey.data()));
+}
+
+QByteArray SigningKey::signatureText(const QByteArray &bytes) const {
+    QByteArray signature(crypto_sign_BYTES, Qt::Uninitialized);
+    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char *>(bytes.constData()),
+                         static_cast<unsigned long long>(bytes.size()),
+                         reinterpret_cast<const unsigned char *>(secretKey.constData()));
+    return signature.toBase64() + '\n';
+}
+
+QByteArray bodyOf(const FakeResponse &response) {
+    if (response.chunks.isEmpty())
+        return response.body;
+    QByteArray body;
+    for (const QByteArray &chunk : response.chunks)
+        body += chunk;
+    return body;
+}
+
 UpdateFixture::UpdateFixture() {
     server.listen();
 }
@@ -77,7 +111,7 @@ std::unique_ptr<WindowsUpdateService> UpdateFixture::makeService(const QUrl &man
                                                                  WindowsUpdateTimeouts timeouts) {
     const QStringList hosts{primaryHost, secondaryHost};
     auto client = std::make_unique<UpdateHttpClient>(UpdateRoute::toLoopback(hosts, QUrl(server.baseUrl())));
-    auto service = std::make_unique<WindowsUpdateService>(manifest, hosts, std::move(client));
+    auto service = std::make_unique<WindowsUpdateService>(manifest, hosts, trust(), std::move(client));
     service->setTimeouts(timeouts);
     service->setTemporaryDirectoryProvider([this] { return temp.path(); });
     service->setInstallerLauncher([this](const QString &program, const QStringList &arguments) {
@@ -87,6 +121,36 @@ std::unique_ptr<WindowsUpdateService> UpdateFixture::makeService(const QUrl &man
     });
     service->setProcessExit([this](int code) { exitCodes.append(code); });
     return service;
+}
+
+UpdateTrust UpdateFixture::trust() const {
+    return {key.publicKey, fixtureReleaseDate(), markPath()};
+}
+
+QString UpdateFixture::markPath() const {
+    return QDir(temp.path()).filePath(QStringLiteral("data/quorvel/update-mark.json"));
+}
+
+void UpdateFixture::serveSigned(const FakeResponse &manifest) {
+    server.enqueue(manifest);
+    server.enqueue(FakeResponse::raw(200, key.signatureText(bodyOf(manifest))));
+}
+
+Handler UpdateFixture::signing(Handler inner) const {
+    // The service asks for the signature right after the manifest: the signature answered is that
+    // of the manifest body last sent.
+    auto lastManifest = std::make_shared<std::optional<QByteArray>>();
+    return [this, inner = std::move(inner), lastManifest](const RecordedRequest &request) {
+        if (request.path.endsWith(QLatin1String(".sig"))) {
+            if (!*lastManifest)
+                return FakeResponse::raw(404, "no manifest was sent");
+            return FakeResponse::raw(200, key.signatureText(**lastManifest));
+        }
+        FakeResponse response = inner(request);
+        if (request.path.endsWith(QLatin1String(".json")))
+            *lastManifest = bodyOf(response);
+        return response;
+    };
 }
 
 QString UpdateFixture::downloadFolder() const {

@@ -13,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace quorvel::test {
 
@@ -40,6 +42,24 @@ WindowsUpdateRelease releaseFor(const QByteArray &installer, const QString &vers
 // Short time limits, so stalls are seen in a fraction of a second.
 WindowsUpdateTimeouts fastTimeouts();
 
+// The release date the fixture's services run with: before every manifest manifestFor writes.
+QDateTime fixtureReleaseDate();
+
+// An Ed25519 key pair made for one test (crypto_sign_keypair).
+struct SigningKey {
+    SigningKey();
+    QByteArray publicKey; // 32 bytes
+    QByteArray secretKey; // 64 bytes
+
+    // The signature file of `bytes`: the padded base64 of the detached signature and a line break.
+    QByteArray signatureText(const QByteArray &bytes) const;
+};
+
+// The whole body a response sends (its body, or its chunks one after another).
+QByteArray bodyOf(const FakeResponse &response);
+
+using Handler = std::function<FakeResponse(const RecordedRequest &)>;
+
 // A loopback server standing in for the update hosts, a private temporary folder, and a service
 // wired to both: its HTTP client routes the pinned https origin to the server, its launcher and
 // process exit only record what they were asked.
@@ -53,9 +73,21 @@ public:
     QList<QStringList> launchedArguments;
     QList<int> exitCodes;
     bool launcherSucceeds = true;
+    SigningKey key; // the key the fixture's services trust
 
     std::unique_ptr<WindowsUpdateService> makeService(const QUrl &manifest = manifestUrl(),
                                                       WindowsUpdateTimeouts timeouts = fastTimeouts());
+    // The trust of makeService's services: this fixture's key, fixtureReleaseDate() and the mark
+    // at markPath().
+    UpdateTrust trust() const;
+    // <temp>/data/quorvel/update-mark.json
+    QString markPath() const;
+
+    // Queues `manifest`, then the answer to its signature request: the signature of its body.
+    void serveSigned(const FakeResponse &manifest);
+    // `inner`, with every request for a ".sig" path answered by the signature of the manifest
+    // body `inner` answered last (404 before any).
+    Handler signing(Handler inner) const;
 
     // <temp>/quorvel-update, where the service downloads to.
     QString downloadFolder() const;

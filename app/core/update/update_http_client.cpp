@@ -55,7 +55,7 @@ UpdateHttpClient::~UpdateHttpClient() {
     close();
 }
 
-std::unique_ptr<UpdateResponse> UpdateHttpClient::get(const QUrl &url, const Headers &headers) {
+std::unique_ptr<UpdateResponse> UpdateHttpClient::get(const QUrl &url, const Headers &headers, qint64 readBuffer) {
     if (_closed)
         throw UpdateTransportError(UpdateTransportError::Kind::failed);
     const bool routed = _route && _route->covers(url);
@@ -74,7 +74,7 @@ std::unique_ptr<UpdateResponse> UpdateHttpClient::get(const QUrl &url, const Hea
         request.setRawHeader("X-Forwarded-Proto", "https");
     }
     QNetworkReply *reply = _network->get(request);
-    reply->setReadBufferSize(readBufferSize);
+    reply->setReadBufferSize(readBuffer);
     return std::make_unique<UpdateResponse>(reply);
 }
 

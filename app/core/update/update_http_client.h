@@ -43,8 +43,10 @@ public:
     explicit UpdateHttpClient(std::optional<UpdateRoute> route = std::nullopt, QObject *parent = nullptr);
     ~UpdateHttpClient() override;
 
-    // Starts the request; throws UpdateTransportError when the client is closed.
-    std::unique_ptr<UpdateResponse> get(const QUrl &url, const Headers &headers);
+    // Starts the request; throws UpdateTransportError when the client is closed. `readBuffer` is
+    // the most of the body Qt holds before the reader takes it.
+    std::unique_ptr<UpdateResponse> get(const QUrl &url, const Headers &headers,
+                                        qint64 readBuffer = readBufferSize);
     // Aborts every request in flight and refuses new ones.
     void close();
     bool isClosed() const { return _closed; }

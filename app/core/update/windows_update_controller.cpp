@@ -1,6 +1,7 @@
 #include "core/update/windows_update_controller.h"
 
 #include "config/build_config.h"
+#include "core/update/windows_update_exception.h"
 #include "core/update/windows_update_service.h"
 
 #include <QPointer>
@@ -35,6 +36,8 @@ void WindowsUpdateController::_notify() {
 }
 
 void WindowsUpdateController::_set(WindowsUpdateStatus status) {
+    if (status != WindowsUpdateStatus::failed)
+        _failureCode.clear();
     _status = status;
     _notify();
 }
@@ -46,9 +49,13 @@ QCoro::Task<void> WindowsUpdateController::check() {
     QPointer<WindowsUpdateController> self(this);
     std::optional<WindowsUpdateRelease> found;
     bool failed = false;
+    QString code;
     try {
         found =
             co_await _service->checkForUpdate(config::appBuildNumber, QString::fromUtf8(config::appVersion));
+    } catch (const WindowsUpdateException &error) {
+        failed = true;
+        code = error.code();
     } catch (...) {
         failed = true;
     }
@@ -56,6 +63,7 @@ QCoro::Task<void> WindowsUpdateController::check() {
         co_return;
     if (failed) {
         // The release of an earlier check stays, so the card can still offer it.
+        _failureCode = code;
         _set(WindowsUpdateStatus::failed);
         co_return;
     }
@@ -85,6 +93,11 @@ QCoro::Task<void> WindowsUpdateController::downloadAndInstall() {
         _progress = 1.0;
         _set(WindowsUpdateStatus::installing);
         co_await _service->installAndRestart(release, file);
+    } catch (const WindowsUpdateException &error) {
+        if (self) {
+            _failureCode = error.code();
+            _set(WindowsUpdateStatus::failed);
+        }
     } catch (...) {
         if (self)
             _set(WindowsUpdateStatus::failed);

@@ -32,6 +32,9 @@ public:
     WindowsUpdateStatus status() const { return _status; }
     const std::optional<WindowsUpdateRelease> &release() const { return _release; }
     double progress() const { return _progress; }
+    // The code of the last failure (a WindowsUpdateException code such as "signature_invalid");
+    // empty for a failure of the connection and in every state but `failed`.
+    QString failureCode() const { return _failureCode; }
     // True while a download or an installation runs.
     bool isBusy() const;
     WindowsUpdateService *service() const { return _service.get(); }
@@ -56,6 +59,7 @@ private:
     WindowsUpdateStatus _status = WindowsUpdateStatus::idle;
     std::optional<WindowsUpdateRelease> _release;
     double _progress = 0.0;
+    QString _failureCode;
     bool _disposed = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QUrl>
@@ -10,6 +11,7 @@ namespace quorvel {
 struct WindowsUpdateRelease {
     QString version;
     qint64 buildNumber = 0;
+    QDateTime publishedAtUtc;     // when the manifest was published, in UTC
     QUrl url;                     // the installer
     QString sha256;               // 64 upper-case hexadecimal digits
     qint64 bytes = 0;             // the installer's size

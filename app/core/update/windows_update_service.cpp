@@ -1,6 +1,8 @@
 #include "core/update/windows_update_service.h"
 
 #include "core/update/file_sha256.h"
+#include "core/update/manifest_signature.h"
+#include "core/update/update_mark.h"
 #include "core/update/update_response.h"
 #include "core/update/update_settings.h"
 #include "core/update/update_version.h"
@@ -37,7 +39,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 const QString manifestPath = QStringLiteral("/downloads/windows-update.json");
+const QString signatureSuffix = QStringLiteral(".sig");
+const QString installerPrefix = QStringLiteral("quorvel-windows-x64-");
+const QString partialSuffix = QStringLiteral(".partial");
 constexpr qsizetype maxNoteLength = 600;
 
 [[noreturn]] void fail(const char *code) {
@@ -120,9 +127,32 @@ bool isObject(const Json *value) {
     return value && value->is_object();
 }
 
-bool isIsoDateTime(const QString &text) {
-    return QDateTime::fromString(text, Qt::ISODateWithMs).isValid() ||
-           QDateTime::fromString(text, Qt::ISODate).isValid();
+// An ISO-8601 date-time in UTC; invalid when the text is none.
+QDateTime isoDateTimeOf(const QString &text) {
+    QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!time.isValid())
+        time = QDateTime::fromString(text, Qt::ISODate);
+    return time.isValid() ? time.toUTC() : QDateTime();
+}
+
+// How long may still be waited: `limit`, or less when the deadline comes first. A deadline that
+// has passed is a time-out.
+std::chrono::milliseconds waitLimit(std::chrono::milliseconds limit, Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0)
+        throw UpdateTransportError(UpdateTransportError::Kind::timedOut);
+    return std::min(limit, left);
+}
+
+bool isPrivateFolder(const QString &folder) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid();
+#else
+    std::error_code error;
+    return std::filesystem::symlink_status(fsPath(folder), error).type() == std::filesystem::file_type::directory;
+#endif
 }
 
 // The partial download: created only where nothing is (so a planted link or folder is never
@@ -194,9 +224,20 @@ void moveIntoPlace(const QString &partial, const QString &final) {
 
 const QString WindowsUpdateService::folderName = QStringLiteral("quorvel-update");
 
+std::chrono::milliseconds WindowsUpdateTimeouts::installerTotal(qint64 bytes) const {
+    const qint64 rate = std::max<qint64>(installerMinBytesPerSecond, 1);
+    const qint64 size = std::clamp<qint64>(bytes, 0, WindowsUpdateService::maxInstallerBytes);
+    return installerAllowance + std::chrono::milliseconds((size * 1000 + rate - 1) / rate);
+}
+
 WindowsUpdateService::WindowsUpdateService(QUrl manifestUri, QStringList allowedUpdateHosts,
                                            std::unique_ptr<UpdateHttpClient> httpClient, QObject *parent)
-    : QObject(parent), _manifestUri(std::move(manifestUri)),
+    : WindowsUpdateService(std::move(manifestUri), std::move(allowedUpdateHosts), UpdateTrust{},
+                           std::move(httpClient), parent) {}
+
+WindowsUpdateService::WindowsUpdateService(QUrl manifestUri, QStringList allowedUpdateHosts, UpdateTrust trust,
+                                           std::unique_ptr<UpdateHttpClient> httpClient, QObject *parent)
+    : QObject(parent), _manifestUri(std::move(manifestUri)), _trust(std::move(trust)),
       _httpClient(httpClient ? std::move(httpClient) : std::make_unique<UpdateHttpClient>()) {
     for (const QString &host : allowedUpdateHosts)
         _allowedUpdateHosts.append(host.toLower());
@@ -207,6 +248,7 @@ WindowsUpdateService::~WindowsUpdateService() = default;
 std::unique_ptr<WindowsUpdateService> WindowsUpdateService::fromBuildSettings() {
     UpdateSettings settings = UpdateSettings::fromBuild();
     return std::make_unique<WindowsUpdateService>(settings.manifestUri, settings.allowedUpdateHosts,
+                                                  settings.trust,
                                                   std::make_unique<UpdateHttpClient>(settings.route));
 }
 
@@ -255,7 +297,7 @@ void WindowsUpdateService::_validateManifestUri(const QUrl &uri) const {
 
 void WindowsUpdateService::_validateInstallerUri(const QUrl &uri, const QString &version,
                                                  qint64 buildNumber) const {
-    const QString path = QStringLiteral("/downloads/quorvel-windows-x64-") + version + QStringLiteral(".exe");
+    const QString path = QStringLiteral("/downloads/") + installerPrefix + version + QStringLiteral(".exe");
     bool valid = uri.isValid() && uri.scheme() == QLatin1String("https") &&
                  isAllowedHost(_allowedUpdateHosts, uri) && hasNoPort(uri) && hasNoUserInfo(uri) &&
                  !uri.hasFragment() && UpdateVersion::matches(version) &&
@@ -297,8 +339,9 @@ WindowsUpdateRelease WindowsUpdateService::_parseManifest(const Json &manifest) 
     const Json *url = member(*installer, "url");
     const Json *sha256 = member(*installer, "sha256");
     const Json *bytesValue = member(*installer, "bytes");
+    const QDateTime published = isoDateTimeOf(textOf(*publishedAtUtc));
     if (!isText(url) || !isText(sha256) || !bytesValue || !bytesValue->is_number_integer() ||
-        !isIsoDateTime(textOf(*publishedAtUtc)))
+        !published.isValid())
         fail(update_codes::invalidManifest);
     static const QRegularExpression digestPattern(
         QRegularExpression::anchoredPattern(QStringLiteral("[A-Fa-f0-9]{64}")));
@@ -313,6 +356,7 @@ WindowsUpdateRelease WindowsUpdateService::_parseManifest(const Json &manifest) 
     WindowsUpdateRelease release;
     release.version = versionText;
     release.buildNumber = buildNumber;
+    release.publishedAtUtc = published;
     release.url = installerUrl;
     release.sha256 = digest.toUpper();
     // A size beyond 64 bits is kept as the largest one; the download refuses it as too large.
@@ -329,40 +373,88 @@ WindowsUpdateRelease WindowsUpdateService::_parseManifest(const Json &manifest) 
 
 // --- Requests ----------------------------------------------------------------
 
-QCoro::Task<std::unique_ptr<UpdateResponse>> WindowsUpdateService::_send(QUrl url,
-                                                                         std::chrono::milliseconds limit) {
+QCoro::Task<std::unique_ptr<UpdateResponse>>
+WindowsUpdateService::_send(QUrl url, std::chrono::milliseconds limit, Clock::time_point deadline,
+                            qint64 readBuffer, const char *notFoundCode) {
+    const std::chrono::milliseconds headLimit = waitLimit(limit, deadline);
     std::unique_ptr<UpdateResponse> response = _httpClient->get(
-        url, {{"Accept", "application/json, application/octet-stream"}, {"Cache-Control", "no-cache"}});
-    co_await response->waitForHead(limit);
+        url, {{"Accept", "application/json, application/octet-stream"}, {"Cache-Control", "no-cache"}},
+        readBuffer);
+    co_await response->waitForHead(headLimit);
     const int status = response->status();
     if (status >= 300 && status <= 399)
         fail(update_codes::redirectRejected);
+    if (status == 404 && notFoundCode)
+        fail(notFoundCode);
     if (status != 200)
         fail(update_codes::requestFailed);
     co_return response;
 }
 
 QCoro::Task<QByteArray> WindowsUpdateService::_readBounded(std::unique_ptr<UpdateResponse> response,
-                                                           std::chrono::milliseconds chunkLimit) {
+                                                           std::chrono::milliseconds chunkLimit,
+                                                           Clock::time_point deadline, qint64 maxBytes,
+                                                           const char *tooLargeCode) {
     QByteArray body;
-    while (std::optional<QByteArray> chunk = co_await response->nextChunk(chunkLimit)) {
-        if (body.size() + chunk->size() > maxManifestBytes)
-            fail(update_codes::manifestTooLarge);
+    // Everything read counts, so the body in memory never goes beyond one read buffer past the
+    // bound (the request's read buffer is sized to the bound).
+    while (std::optional<QByteArray> chunk = co_await response->nextChunk(waitLimit(chunkLimit, deadline))) {
+        if (body.size() + chunk->size() > maxBytes)
+            fail(tooLargeCode);
         body += *chunk;
     }
     co_return body;
 }
 
+QCoro::Task<QByteArray> WindowsUpdateService::_fetchSignedManifest(QUrl manifestUri,
+                                                                   WindowsUpdateTimeouts timeouts) {
+    QPointer<WindowsUpdateService> self(this);
+    const Clock::time_point deadline = Clock::now() + timeouts.manifestTotal;
+    std::unique_ptr<UpdateResponse> response =
+        co_await _send(manifestUri, timeouts.manifestHead, deadline, maxManifestBytes + 1);
+    const QByteArray manifest = co_await _readBounded(std::move(response), timeouts.manifestChunk, deadline,
+                                                      maxManifestBytes, update_codes::manifestTooLarge);
+    if (!self)
+        throw UpdateTransportError(UpdateTransportError::Kind::failed);
+
+    // The signature lies beside the manifest: the same URL with ".sig" after the path.
+    QUrl signatureUri = manifestUri;
+    signatureUri.setPath(manifestUri.path(QUrl::FullyEncoded) + signatureSuffix, QUrl::StrictMode);
+    std::unique_ptr<UpdateResponse> signatureResponse = co_await _send(
+        signatureUri, timeouts.manifestHead, deadline, maxSignatureBytes + 1, update_codes::signatureMissing);
+    const QByteArray signature =
+        co_await _readBounded(std::move(signatureResponse), timeouts.manifestChunk, deadline,
+                              maxSignatureBytes, update_codes::signatureInvalid);
+    if (!self)
+        throw UpdateTransportError(UpdateTransportError::Kind::failed);
+    if (signature.isEmpty())
+        fail(update_codes::signatureMissing);
+    if (checkManifestSignature(manifest, signature, _trust.publicKey) != SignatureCheck::valid)
+        fail(update_codes::signatureInvalid);
+    co_return manifest;
+}
+
+void WindowsUpdateService::_checkFreshness(const WindowsUpdateRelease &release) const {
+    if (_trust.releaseDateUtc.isValid() && release.publishedAtUtc < _trust.releaseDateUtc)
+        fail(update_codes::manifestStale);
+    if (_trust.markPath.isEmpty())
+        return;
+    const std::optional<UpdateMark> mark = UpdateMark::load(_trust.markPath);
+    if (mark && (release.publishedAtUtc < mark->publishedAtUtc || release.buildNumber < mark->buildNumber))
+        fail(update_codes::manifestRollback);
+    const UpdateMark raised = mark ? mark->raisedTo(release.publishedAtUtc, release.buildNumber)
+                                   : UpdateMark{release.publishedAtUtc, release.buildNumber};
+    // A mark that cannot be written leaves the previous one in place; the check itself stands.
+    if (!mark || raised.publishedAtUtc != mark->publishedAtUtc || raised.buildNumber != mark->buildNumber)
+        raised.save(_trust.markPath);
+}
+
 QCoro::Task<std::optional<WindowsUpdateRelease>>
 WindowsUpdateService::checkForUpdate(qint64 currentBuildNumber, QString currentVersion) {
     _validateManifestUri(_manifestUri);
-    QPointer<WindowsUpdateService> self(this);
+    _cleanDownloadFolder(currentVersion);
     const QUrl manifestUri = _manifestUri;
-    const WindowsUpdateTimeouts timeouts = _timeouts;
-    std::unique_ptr<UpdateResponse> response = co_await _send(manifestUri, timeouts.manifestHead);
-    const QByteArray body = co_await _readBounded(std::move(response), timeouts.manifestChunk);
-    if (!self)
-        throw UpdateTransportError(UpdateTransportError::Kind::failed);
+    const QByteArray body = co_await _fetchSignedManifest(manifestUri, _timeouts);
 
     if (!isStrictUtf8(body))
         fail(update_codes::invalidManifest);
@@ -372,6 +464,7 @@ WindowsUpdateService::checkForUpdate(qint64 currentBuildNumber, QString currentV
     WindowsUpdateRelease release = _parseManifest(manifest);
     if (release.url.host().compare(manifestUri.host(), Qt::CaseInsensitive) != 0)
         fail(update_codes::invalidInstallerUrl);
+    _checkFreshness(release);
 
     const int order = UpdateVersion::parse(release.version).compareTo(UpdateVersion::parse(currentVersion));
     if (order < 0 || (order == 0 && release.buildNumber <= currentBuildNumber))
@@ -411,6 +504,35 @@ QString WindowsUpdateService::_downloadFolder() const {
     return folder;
 }
 
+void WindowsUpdateService::_cleanDownloadFolder(const QString &currentVersion) const {
+    QString base;
+    try {
+        base = _temporaryDirectory ? _temporaryDirectory() : _defaultTempDirectory();
+    } catch (...) {
+        return;
+    }
+    if (base.isEmpty())
+        return;
+    const QString folder = QDir(base).absoluteFilePath(folderName);
+    if (!isPrivateFolder(folder))
+        return;
+    std::optional<UpdateVersion> running;
+    if (UpdateVersion::matches(currentVersion))
+        running = UpdateVersion::parse(currentVersion);
+    // Only plain files: a link or folder under one of these names is left alone.
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        bool stale = name.endsWith(partialSuffix);
+        if (!stale && running && name.startsWith(installerPrefix) && name.endsWith(QStringLiteral(".exe"))) {
+            const QString version = name.mid(installerPrefix.size(), name.size() - installerPrefix.size() - 4);
+            stale = UpdateVersion::matches(version) && UpdateVersion::parse(version) < *running;
+        }
+        const QString path = QDir(folder).filePath(name);
+        if (stale && pathKind(path) == PathKind::regularFile)
+            QFile::remove(path);
+    }
+}
+
 QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateRelease release,
                                                              Progress progress) {
     _validateInstallerUri(release.url, release.version, release.buildNumber);
@@ -422,7 +544,7 @@ QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateReleas
     // dots, and ".exe".
     const QString name = lastSegment(release.url);
     const QString partialPath =
-        QDir::toNativeSeparators(QDir(folder).filePath(name + QStringLiteral(".partial")));
+        QDir::toNativeSeparators(QDir(folder).filePath(name + partialSuffix));
     const QString finalPath = QDir::toNativeSeparators(QDir(folder).filePath(name));
     switch (pathKind(partialPath)) {
     case PathKind::missing:
@@ -439,7 +561,9 @@ QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateReleas
     try {
         QPointer<WindowsUpdateService> self(this);
         const WindowsUpdateTimeouts timeouts = _timeouts;
-        std::unique_ptr<UpdateResponse> response = co_await _send(release.url, timeouts.installerHead);
+        const Clock::time_point deadline = Clock::now() + timeouts.installerTotal(release.bytes);
+        std::unique_ptr<UpdateResponse> response = co_await _send(release.url, timeouts.installerHead, deadline,
+                                                                  UpdateHttpClient::readBufferSize);
         if (!self)
             fail(update_codes::downloadFailed);
         if (const std::optional<qint64> announced = response->contentLength();
@@ -448,7 +572,8 @@ QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateReleas
 
         partial.open();
         qint64 total = 0;
-        while (std::optional<QByteArray> chunk = co_await response->nextChunk(timeouts.installerChunk)) {
+        while (std::optional<QByteArray> chunk =
+                   co_await response->nextChunk(waitLimit(timeouts.installerChunk, deadline))) {
             total += chunk->size();
             // Checked before the chunk is written: not one byte beyond the announced size reaches the disk.
             if (total > release.bytes)
