@@ -47,12 +47,12 @@ std::string publicBase(const httplib::Request &req, const ServerContext &ctx) {
 void sendInPieces(httplib::Response &res, std::string body, const std::string &type, std::size_t piece,
                   std::chrono::milliseconds interval) {
     auto shared = std::make_shared<const std::string>(std::move(body));
-    res.set_content_provider(shared->size(), type,
-                             [shared, piece, interval](std::size_t offset, std::size_t length,
-                                                       httplib::DataSink &sink) {
-                                 std::this_thread::sleep_for(interval);
-                                 return sink.write(shared->data() + offset, std::min(length, piece));
-                             });
+    res.set_content_provider(
+        shared->size(), type,
+        [shared, piece, interval](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
+            std::this_thread::sleep_for(interval);
+            return sink.write(shared->data() + offset, std::min(length, piece));
+        });
 }
 
 // A body as it is, or a few bytes at a time when the trickle is set for it.
@@ -81,18 +81,18 @@ void registerUpdateRoutes(httplib::Server &server, ServerContext &ctx) {
         sendBody(res, faults, "manifest", ctx.updates.manifestBody(base), "application/json");
     });
     // The detached signature of the manifest's exact bytes as served to the same origin.
-    server.Get("/downloads/windows-update.json.sig", [&ctx](const httplib::Request &req,
-                                                             httplib::Response &res) {
-        std::lock_guard lock(ctx.mutex);
-        const std::optional<std::string> text =
-            ctx.updates.signatureText(ctx.updates.manifestBody(publicBase(req, ctx)));
-        if (!text) {
-            writeEnvelope(res, 404, codes::notFound, "The manifest has no signature", nullptr);
-            return;
-        }
-        res.set_header("Cache-Control", "no-cache");
-        sendBody(res, ctx.updates.faults(), "signature", *text, "text/plain");
-    });
+    server.Get("/downloads/windows-update.json.sig",
+               [&ctx](const httplib::Request &req, httplib::Response &res) {
+                   std::lock_guard lock(ctx.mutex);
+                   const std::optional<std::string> text =
+                       ctx.updates.signatureText(ctx.updates.manifestBody(publicBase(req, ctx)));
+                   if (!text) {
+                       writeEnvelope(res, 404, codes::notFound, "The manifest has no signature", nullptr);
+                       return;
+                   }
+                   res.set_header("Cache-Control", "no-cache");
+                   sendBody(res, ctx.updates.faults(), "signature", *text, "text/plain");
+               });
     server.Get(R"(/downloads/quorvel-windows-x64-([0-9.]+)\.exe)", [&ctx](const httplib::Request &req,
                                                                           httplib::Response &res) {
         std::lock_guard lock(ctx.mutex);

@@ -90,10 +90,10 @@ SignatureCheck expected(const QByteArray &manifest, const QByteArray &text, cons
         return SignatureCheck::malformed;
     if (key.size() != crypto_sign_PUBLICKEYBYTES)
         return SignatureCheck::wrong;
-    const bool verifies =
-        crypto_sign_verify_detached(decoded.data(), reinterpret_cast<const unsigned char *>(manifest.constData()),
-                                    static_cast<unsigned long long>(manifest.size()),
-                                    reinterpret_cast<const unsigned char *>(key.constData())) == 0;
+    const bool verifies = crypto_sign_verify_detached(
+                              decoded.data(), reinterpret_cast<const unsigned char *>(manifest.constData()),
+                              static_cast<unsigned long long>(manifest.size()),
+                              reinterpret_cast<const unsigned char *>(key.constData())) == 0;
     return verifies ? SignatureCheck::valid : SignatureCheck::wrong;
 }
 

@@ -208,7 +208,8 @@ void releasePassesInstallerRules(const WindowsUpdateRelease &release) {
             "a release is not below the mark", published);
     // The mark now covers the accepted manifest.
     const QJsonObject mark = markAfter();
-    const QDateTime marked = QDateTime::fromString(mark.value(QStringLiteral("publishedAtUtc")).toString(), Qt::ISODate);
+    const QDateTime marked =
+        QDateTime::fromString(mark.value(QStringLiteral("publishedAtUtc")).toString(), Qt::ISODate);
     require(marked.isValid() && marked >= release.publishedAtUtc.addMSecs(-999) &&
                 mark.value(QStringLiteral("buildNumber")).toInteger() >= release.buildNumber,
             "the mark is raised to the accepted manifest", published);

@@ -41,14 +41,15 @@ const QByteArray developmentPublicKey =
 // Whether `signatureText` (base64 of a detached Ed25519 signature, white space around it allowed)
 // verifies the exact bytes of `message` against the development public key.
 bool verifies(const QByteArray &message, const QByteArray &signatureText) {
-    const QByteArray signature = QByteArray::fromBase64(signatureText.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray signature =
+        QByteArray::fromBase64(signatureText.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (signature.size() != crypto_sign_BYTES || sodium_init() < 0)
         return false;
-    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
-                                       reinterpret_cast<const unsigned char *>(message.constData()),
-                                       static_cast<unsigned long long>(message.size()),
-                                       reinterpret_cast<const unsigned char *>(developmentPublicKey.constData())) ==
-           0;
+    return crypto_sign_verify_detached(
+               reinterpret_cast<const unsigned char *>(signature.constData()),
+               reinterpret_cast<const unsigned char *>(message.constData()),
+               static_cast<unsigned long long>(message.size()),
+               reinterpret_cast<const unsigned char *>(developmentPublicKey.constData())) == 0;
 }
 
 } // namespace
@@ -463,8 +464,8 @@ void DevServerContractTest::manifestSignature() {
     QFETCH(bool, valid);
     QCOMPARE(str(_http->control("update", {{"signature", fault.toStdString()}})["signature"]), fault);
     // Each origin gets its own manifest bytes (the installer URL names it), signed as they are.
-    for (const Headers &origin : {Headers{}, Headers{{"X-Forwarded-Proto", "https"},
-                                                     {"X-Forwarded-Host", "www.quorvel.example"}}}) {
+    for (const Headers &origin :
+         {Headers{}, Headers{{"X-Forwarded-Proto", "https"}, {"X-Forwarded-Host", "www.quorvel.example"}}}) {
         const RawReply manifest = _http->send("GET", "/downloads/windows-update.json", {}, origin);
         const RawReply signature = _http->send("GET", "/downloads/windows-update.json.sig", {}, origin);
         QCOMPARE(manifest.status, 200);
@@ -490,12 +491,16 @@ void DevServerContractTest::manifestSignature() {
 // a release can be published with any date, so a stale or backdated one can be offered.
 void DevServerContractTest::replayedAndBackdatedReleases() {
     auto fetch = [&](const QString &path) { return _http->send("GET", "/downloads/" + path).body; };
-    QVERIFY(_http->control("update", {{"version", "1.8.0"}, {"buildNumber", 20}, {"installerBytes", 2048},
-                                      {"publishedAtUtc", "2026-11-02T10:00:00Z"}})
+    QVERIFY(_http
+                ->control("update", {{"version", "1.8.0"},
+                                     {"buildNumber", 20},
+                                     {"installerBytes", 2048},
+                                     {"publishedAtUtc", "2026-11-02T10:00:00Z"}})
                 .is_object());
     const QByteArray olderManifest = fetch("windows-update.json");
     const QByteArray olderSignature = fetch("windows-update.json.sig");
-    QCOMPARE(str(json::parse(olderManifest.toStdString())["publishedAtUtc"]), QString("2026-11-02T10:00:00Z"));
+    QCOMPARE(str(json::parse(olderManifest.toStdString())["publishedAtUtc"]),
+             QString("2026-11-02T10:00:00Z"));
 
     QVERIFY(_http->control("update", {{"version", "1.9.0"}, {"buildNumber", 21}, {"installerBytes", 1024}})
                 .is_object());
@@ -512,7 +517,8 @@ void DevServerContractTest::replayedAndBackdatedReleases() {
     const RawReply installer = _http->send("GET", "/downloads/quorvel-windows-x64-1.8.0.exe?build=20");
     QCOMPARE(installer.status, 200);
     QCOMPARE(QCryptographicHash::hash(installer.body, QCryptographicHash::Sha256).toHex(),
-             QByteArray::fromStdString(json::parse(olderManifest.toStdString())["installer"]["sha256"].get<std::string>()));
+             QByteArray::fromStdString(
+                 json::parse(olderManifest.toStdString())["installer"]["sha256"].get<std::string>()));
     QCOMPARE(_http->send("GET", "/downloads/quorvel-windows-x64-1.9.0.exe?build=21").status, 404);
 
     _http->control("update", {{"replayPrevious", false}});
@@ -529,9 +535,12 @@ void DevServerContractTest::replayedAndBackdatedReleases() {
 void DevServerContractTest::trickledBodies_data() {
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("path");
-    QTest::newRow("manifest") << "manifest" << "windows-update.json";
-    QTest::newRow("signature") << "signature" << "windows-update.json.sig";
-    QTest::newRow("installer") << "installer" << "quorvel-windows-x64-1.9.0.exe?build=21";
+    QTest::newRow("manifest") << "manifest"
+                              << "windows-update.json";
+    QTest::newRow("signature") << "signature"
+                               << "windows-update.json.sig";
+    QTest::newRow("installer") << "installer"
+                               << "quorvel-windows-x64-1.9.0.exe?build=21";
 }
 
 void DevServerContractTest::trickledBodies() {
@@ -540,9 +549,10 @@ void DevServerContractTest::trickledBodies() {
     const QByteArray whole = _http->send("GET", "/downloads/" + path).body;
     QVERIFY(!whole.isEmpty());
     const qint64 piece = 256, interval = 40;
-    QVERIFY(_http->control("update", {{"trickle", which.toStdString()},
-                                      {"trickleBytes", piece},
-                                      {"trickleIntervalMs", interval}})
+    QVERIFY(_http
+                ->control("update", {{"trickle", which.toStdString()},
+                                     {"trickleBytes", piece},
+                                     {"trickleIntervalMs", interval}})
                 .is_object());
     QElapsedTimer timer;
     timer.start();
@@ -550,7 +560,8 @@ void DevServerContractTest::trickledBodies() {
     const qint64 elapsed = timer.elapsed();
     QCOMPARE(trickled.body, whole);
     const qint64 pieces = (whole.size() + piece - 1) / piece;
-    QVERIFY2(elapsed >= pieces * interval, qPrintable(QString("%1 pieces in %2 ms").arg(pieces).arg(elapsed)));
+    QVERIFY2(elapsed >= pieces * interval,
+             qPrintable(QString("%1 pieces in %2 ms").arg(pieces).arg(elapsed)));
     _http->control("update", {{"trickle", "none"}});
 }
 
