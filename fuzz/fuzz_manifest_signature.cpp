@@ -11,9 +11,8 @@
 //   2: tampered: a genuine signature, then one byte of the manifest or of the text changed (a
 //      flags byte, a position in two bytes, a non-zero xor value). A changed manifest is wrong; a
 //      changed text is never valid.
-// The development key is the test key the local devserver signs its releases with; it signs no
-// real release.
 #include "core/update/manifest_signature.h"
+#include "development_signer.h"
 #include "fuzz_support.h"
 
 #include <sodium.h>
@@ -28,36 +27,6 @@ namespace {
 
 constexpr qsizetype maxTextBytes = 1024;
 constexpr std::array<char, 6> asciiSpaces{' ', '\t', '\n', '\r', '\f', '\v'};
-
-struct DevelopmentKey {
-    QByteArray publicKey = QByteArray(crypto_sign_PUBLICKEYBYTES, '\0');
-    QByteArray secretKey = QByteArray(crypto_sign_SECRETKEYBYTES, '\0');
-};
-
-const DevelopmentKey &developmentKey() {
-    static const DevelopmentKey key = [] {
-        require(sodium_init() >= 0, "libsodium starts");
-        DevelopmentKey made;
-        const QByteArray seed =
-            QByteArray::fromHex("32975822b17784e93d923c9674ea71356e3fd5f9d8d9e948982b6f4c26bddb9a");
-        crypto_sign_seed_keypair(reinterpret_cast<unsigned char *>(made.publicKey.data()),
-                                 reinterpret_cast<unsigned char *>(made.secretKey.data()),
-                                 reinterpret_cast<const unsigned char *>(seed.constData()));
-        require(made.publicKey.toHex() == "4c6ad24b39a3d5cf18b270e7a8371882432c5b63d3e83e83632cdce26ed07e5b",
-                "the development seed gives its public key");
-        return made;
-    }();
-    return key;
-}
-
-QByteArray signatureTextOf(const QByteArray &manifest) {
-    QByteArray signature(crypto_sign_BYTES, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                         reinterpret_cast<const unsigned char *>(manifest.constData()),
-                         static_cast<unsigned long long>(manifest.size()),
-                         reinterpret_cast<const unsigned char *>(developmentKey().secretKey.constData()));
-    return signature.toBase64();
-}
 
 bool isAsciiSpace(char c) {
     for (char space : asciiSpaces)
@@ -115,7 +84,7 @@ std::string shown(const QByteArray &text) {
 
 void raw(FuzzInput &input) {
     const bool ownKey = input.byte() & 1;
-    const QByteArray key = ownKey ? input.piece() : developmentKey().publicKey;
+    const QByteArray key = ownKey ? input.piece() : developmentPublicKey();
     const QByteArray text = input.take(input.word());
     const QByteArray manifest = input.rest();
     const SignatureCheck got = checkManifestSignature(manifest, text, key);
@@ -137,8 +106,8 @@ void genuine(FuzzInput &input) {
     const QByteArray lead = spaces(input, before);
     const QByteArray tail = spaces(input, after);
     const QByteArray manifest = input.rest();
-    const QByteArray text = lead + signatureTextOf(manifest) + tail;
-    const SignatureCheck got = checkManifestSignature(manifest, text, developmentKey().publicKey);
+    const QByteArray text = lead + developmentSignatureText(manifest) + tail;
+    const SignatureCheck got = checkManifestSignature(manifest, text, developmentPublicKey());
     // 88 characters of signature leave room for 936 of white space, more than this mode makes.
     require(got == SignatureCheck::valid, "a genuine signature in white space is valid",
             std::string(nameOf(got)) + " for the text " + shown(text));
@@ -149,18 +118,18 @@ void tampered(FuzzInput &input) {
     const std::uint16_t position = input.word();
     const std::uint8_t change = input.byte() | 1; // never zero: the byte does change
     QByteArray manifest = input.rest();
-    QByteArray text = signatureTextOf(manifest);
+    QByteArray text = developmentSignatureText(manifest);
     QByteArray &edited = inText ? text : manifest;
     if (edited.isEmpty())
         return;
     const qsizetype at = position % edited.size();
     edited[at] = char(edited[at] ^ change);
-    const SignatureCheck got = checkManifestSignature(manifest, text, developmentKey().publicKey);
+    const SignatureCheck got = checkManifestSignature(manifest, text, developmentPublicKey());
     if (inText)
         require(got != SignatureCheck::valid, "a changed signature text is never valid", shown(text));
     else
         require(got == SignatureCheck::wrong, "a changed manifest is wrong", nameOf(got));
-    require(got == expected(manifest, text, developmentKey().publicKey), "the outcome is the format's",
+    require(got == expected(manifest, text, developmentPublicKey()), "the outcome is the format's",
             nameOf(got));
 }
 

@@ -16,6 +16,7 @@
 #include "core/update/update_response.h"
 #include "core/update/windows_update_exception.h"
 #include "core/update/windows_update_service.h"
+#include "development_signer.h"
 #include "fuzz_support.h"
 #include "loopback_responder.h"
 #include "support/task_runner.h"
@@ -26,8 +27,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrlQuery>
-
-#include <sodium.h>
 
 #include <exception>
 #include <memory>
@@ -49,36 +48,6 @@ const QDateTime releaseDate = QDateTime::fromString(QStringLiteral("2026-12-01T0
 const QDateTime markPublished = QDateTime::fromString(QStringLiteral("2026-12-05T00:00:00Z"), Qt::ISODate);
 constexpr qint64 markBuild = 10;
 const QByteArray signaturePath = "/downloads/windows-update.json.sig";
-
-// The development test key (the one the local devserver signs its releases with; it signs no
-// real release): its secret half signs here, its public half is what the service trusts.
-struct DevelopmentKey {
-    QByteArray publicKey = QByteArray(crypto_sign_PUBLICKEYBYTES, '\0');
-    QByteArray secretKey = QByteArray(crypto_sign_SECRETKEYBYTES, '\0');
-};
-
-const DevelopmentKey &developmentKey() {
-    static const DevelopmentKey key = [] {
-        require(sodium_init() >= 0, "libsodium starts");
-        DevelopmentKey made;
-        const QByteArray seed =
-            QByteArray::fromHex("32975822b17784e93d923c9674ea71356e3fd5f9d8d9e948982b6f4c26bddb9a");
-        crypto_sign_seed_keypair(reinterpret_cast<unsigned char *>(made.publicKey.data()),
-                                 reinterpret_cast<unsigned char *>(made.secretKey.data()),
-                                 reinterpret_cast<const unsigned char *>(seed.constData()));
-        return made;
-    }();
-    return key;
-}
-
-QByteArray signatureTextOf(const QByteArray &body) {
-    QByteArray signature(crypto_sign_BYTES, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                         reinterpret_cast<const unsigned char *>(body.constData()),
-                         static_cast<unsigned long long>(body.size()),
-                         reinterpret_cast<const unsigned char *>(developmentKey().secretKey.constData()));
-    return signature.toBase64() + "\n";
-}
 
 // The mark file, in a folder of its own for the whole run.
 const QString &markPath() {
@@ -114,7 +83,7 @@ std::unique_ptr<WindowsUpdateService> serviceFor(const QUrl &manifest) {
     auto route = UpdateRoute::toLoopback(hosts, QUrl(responder().baseUrl()));
     require(route.has_value(), "the loopback route is accepted");
     UpdateTrust trust;
-    trust.publicKey = developmentKey().publicKey;
+    trust.publicKey = developmentPublicKey();
     trust.releaseDateUtc = releaseDate;
     trust.markPath = markPath();
     auto service = std::make_unique<WindowsUpdateService>(manifest, hosts, trust,
@@ -227,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (urlMode)
         answer(404, "{}");
     else
-        answer(200, rest, signatureTextOf(rest));
+        answer(200, rest, developmentSignatureText(rest) + "\n");
     writeMark();
 
     // The pinned URL's service lasts the whole run, as the application's does, and keeps its
