@@ -166,7 +166,9 @@ void TstStringCatalogue::keySets() {
         QStringLiteral("paymentCodeUnavailable"), QStringLiteral("clearSearch"),
         QStringLiteral("addTestFunds"),           QStringLiteral("likePost"),
         QStringLiteral("viewComments"),           QStringLiteral("sendComment"),
-        QStringLiteral("copyInviteCode"),         QStringLiteral("inviteCodeCopied")};
+        QStringLiteral("copyInviteCode"),         QStringLiteral("inviteCodeCopied"),
+        QStringLiteral("updateSignatureMissing"), QStringLiteral("updateSignatureInvalid"),
+        QStringLiteral("updateManifestRollback"), QStringLiteral("updateManifestStale")};
     QCOMPARE(english.size(), 268 + clientKeys.size());
     for (const QString &key : clientKeys)
         QVERIFY2(english.contains(key), qPrintable(key));

@@ -43,7 +43,8 @@ constexpr qint64 installerSize = 50000;
 // The server side of one scenario: what the manifest and each installer request get.
 struct UpdateHost {
     explicit UpdateHost(UpdateFixture &fixture) : fixture(fixture), installer(installerBytes(installerSize)) {
-        fixture.server.setHandler(fixture.signing([this](const RecordedRequest &request) { return answer(request); }));
+        fixture.server.setHandler(
+            fixture.signing([this](const RecordedRequest &request) { return answer(request); }));
     }
 
     FakeResponse answer(const RecordedRequest &request) {

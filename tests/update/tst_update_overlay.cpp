@@ -34,7 +34,8 @@ constexpr qint64 installerSize = 1000;
 // be held at a given length for a while.
 struct UpdateHost {
     explicit UpdateHost(UpdateFixture &fixture) : installer(installerBytes(installerSize)) {
-        fixture.server.setHandler(fixture.signing([this](const RecordedRequest &request) { return answer(request); }));
+        fixture.server.setHandler(
+            fixture.signing([this](const RecordedRequest &request) { return answer(request); }));
     }
 
     FakeResponse answer(const RecordedRequest &request) {
@@ -149,7 +150,8 @@ private Q_SLOTS:
         window.overlay->hide();
         window.overlay->show();
         QTest::qWait(100);
-        QCOMPARE(fixture.server.requestCount(), 2); // a running application checks once: manifest and signature
+        QCOMPARE(fixture.server.requestCount(),
+                 2); // a running application checks once: manifest and signature
     }
 
     void overlayGoneBeforeItsCheck() {

@@ -1,8 +1,12 @@
 // The update service against a loopback server that stands in for the update hosts: the URL rules,
 // the manifest in every way it can be wrong, the guarded request, the bounded and verified download
 // with every fault a network or a disk can bring, and the checks before the installer starts.
+#include "config/build_config.h"
+#include "core/update/manifest_signature.h"
 #include "core/update/update_http_client.h"
+#include "core/update/update_mark.h"
 #include "core/update/update_response.h"
+#include "core/update/update_settings.h"
 #include "core/update/windows_update_exception.h"
 #include "core/update/windows_update_service.h"
 #include "support/task_runner.h"
@@ -18,6 +22,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace quorvel;
@@ -72,6 +77,27 @@ QByteArray paddedManifest(qsizetype size) {
 
 void setInstallerUrl(Json &manifest, const QString &url) {
     manifest["installer"]["url"] = url.toStdString();
+}
+
+QDateTime utc(const char *text) {
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
+// A manifest offering 1.6.0 as `build`, published at `published`.
+QByteArray offer(const QByteArray &installer, qint64 build, const char *published) {
+    Json manifest = manifestFor(installer, QStringLiteral("1.6.0"), build);
+    manifest["publishedAtUtc"] = published;
+    return dump(manifest);
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// Every entry of a folder, however named; none when the folder is missing.
+QStringList entriesOf(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 } // namespace
@@ -326,6 +352,370 @@ private Q_SLOTS:
         }
     }
 
+    // --- Trust in the manifest ---------------------------------------------------------------
+
+    // Each way a host that answers for the update host could try to get its code run, or an old
+    // release installed again, played against the loopback server. The installer the manifest
+    // names is always there to be downloaded; none of these gets as far as asking for it.
+    void threats_data() {
+        QTest::addColumn<QString>("threat");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("valid manifest, wrong signature") << "wrong-signature"
+                                                         << "signature_invalid";
+        QTest::newRow("signature of other bytes") << "other-bytes"
+                                                  << "signature_invalid";
+        QTest::newRow("no signature") << "no-signature"
+                                      << "signature_missing";
+        QTest::newRow("empty signature") << "empty-signature"
+                                         << "signature_missing";
+        QTest::newRow("signature not base64") << "garbled-signature"
+                                              << "signature_invalid";
+        QTest::newRow("signature file over 1 KiB") << "long-signature"
+                                                   << "signature_invalid";
+        QTest::newRow("signature redirected") << "redirected-signature"
+                                              << "redirect_rejected";
+        QTest::newRow("signature answer 500") << "failing-signature"
+                                              << "request_failed";
+        QTest::newRow("signed by another key") << "other-key"
+                                               << "signature_invalid";
+        QTest::newRow("replay of an older signed manifest") << "replay"
+                                                            << "manifest_rollback";
+        QTest::newRow("lower build than one accepted") << "lower-build"
+                                                       << "manifest_rollback";
+        QTest::newRow("published before this build") << "stale"
+                                                     << "manifest_stale";
+        QTest::newRow("body trickling under the idle limit") << "trickle"
+                                                             << "transport:timedOut";
+        QTest::newRow("over-long manifest") << "over-long"
+                                            << "manifest_too_large";
+        QTest::newRow("installer matching a badly signed manifest") << "matching-installer"
+                                                                    << "signature_invalid";
+    }
+
+    void threats() {
+        QFETCH(QString, threat);
+        QFETCH(QString, expected);
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        // Accepted earlier: build 18, published on 1 March.
+        const UpdateMark accepted{utc("2026-03-01T08:30:00Z"), 18};
+        QVERIFY(accepted.save(fixture.markPath()));
+        QByteArray served = installer;
+
+        // A newer manifest, correctly signed, unless the threat changes it.
+        QByteArray manifest = offer(installer, 19, "2026-04-01T00:00:00Z");
+        FakeResponse manifestResponse = manifestAnswer(manifest);
+        FakeResponse signature = FakeResponse::raw(200, fixture.key.signatureText(manifest));
+        const SigningKey otherKey;
+        WindowsUpdateTimeouts timeouts = fastTimeouts();
+        if (threat == QLatin1String("wrong-signature")) {
+            QByteArray bytes = QByteArray::fromBase64(fixture.key.signatureText(manifest));
+            bytes[10] = char(bytes[10] ^ 0x01);
+            signature.body = bytes.toBase64() + '\n';
+        } else if (threat == QLatin1String("other-bytes")) {
+            signature.body = fixture.key.signatureText(offer(installer, 19, "2026-04-02T00:00:00Z"));
+        } else if (threat == QLatin1String("no-signature")) {
+            signature = FakeResponse::raw(404, "not found");
+        } else if (threat == QLatin1String("empty-signature")) {
+            signature.body.clear();
+        } else if (threat == QLatin1String("garbled-signature")) {
+            signature.body = "-----BEGIN SIGNATURE-----\n" + signature.body;
+        } else if (threat == QLatin1String("long-signature")) {
+            signature.body = QByteArray(1025 - signature.body.size(), ' ') + signature.body;
+        } else if (threat == QLatin1String("redirected-signature")) {
+            signature = FakeResponse::raw(302, QByteArray());
+            signature.headers.append(
+                qMakePair(QByteArray("Location"), QByteArray("https://www.quorvel.example/elsewhere.sig")));
+        } else if (threat == QLatin1String("failing-signature")) {
+            signature = FakeResponse::raw(500, "down");
+        } else if (threat == QLatin1String("other-key")) {
+            signature.body = otherKey.signatureText(manifest);
+        } else if (threat == QLatin1String("matching-installer")) {
+            // Another installer with a manifest that names its digest, beside the signature of
+            // the genuine manifest.
+            served = installerBytes(installerSize, 666);
+            Json forged = manifestFor(served, QStringLiteral("1.6.0"), 19);
+            forged["publishedAtUtc"] = "2026-04-01T00:00:00Z";
+            manifestResponse = manifestAnswer(dump(forged));
+        } else if (threat == QLatin1String("replay")) {
+            // A later build, but published before the manifest accepted last.
+            manifest = offer(installer, 19, "2026-02-01T00:00:00Z");
+        } else if (threat == QLatin1String("lower-build")) {
+            manifest = offer(installer, 17, "2026-04-01T00:00:00Z");
+        } else if (threat == QLatin1String("stale")) {
+            QVERIFY(QFile::remove(fixture.markPath()));
+            manifest = offer(installer, 19, "2025-12-31T23:59:59Z");
+        } else if (threat == QLatin1String("trickle")) {
+            // 20 pieces 200 ms apart: never idle as long as the 600 ms limit, 4 s in all.
+            manifestResponse.chunks.clear();
+            const qsizetype piece = manifest.size() / 20 + 1;
+            for (qsizetype at = 0; at < manifest.size(); at += piece)
+                manifestResponse.chunks.append(manifest.mid(at, piece));
+            manifestResponse.chunkDelayMs = 200;
+            timeouts.manifestTotal = std::chrono::milliseconds(1500);
+        } else if (threat == QLatin1String("over-long")) {
+            manifest = offer(installer, 19, "2026-04-01T00:00:00Z");
+            manifest.append(QByteArray(65537 - manifest.size(), ' '));
+        }
+        if (threat == QLatin1String("replay") || threat == QLatin1String("lower-build") ||
+            threat == QLatin1String("stale") || threat == QLatin1String("over-long")) {
+            manifestResponse = manifestAnswer(manifest);
+            signature.body = fixture.key.signatureText(manifest);
+        }
+        const QByteArray markExpected = fileBytes(fixture.markPath());
+        fixture.server.setHandler([&](const RecordedRequest &request) {
+            if (request.path == QLatin1String("/downloads/windows-update.json"))
+                return manifestResponse;
+            if (request.path == QLatin1String("/downloads/windows-update.json.sig"))
+                return signature;
+            return FakeResponse::raw(200, served, "application/octet-stream");
+        });
+        auto service = fixture.makeService(manifestUrl(), timeouts);
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))), expected);
+        if (threat == QLatin1String("trickle"))
+            QVERIFY2(clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+        for (const RecordedRequest &request : fixture.server.requests())
+            QVERIFY2(request.path.startsWith(QLatin1String("/downloads/windows-update.json")),
+                     qPrintable(request.path));
+        QVERIFY2(entriesOf(fixture.downloadFolder()).isEmpty(),
+                 qPrintable(entriesOf(fixture.downloadFolder()).join(", ")));
+        // A refused manifest never raises the mark.
+        QCOMPARE(fileBytes(fixture.markPath()), markExpected);
+    }
+
+    // Every accepted manifest raises the mark, one offering nothing new too; the mark file is
+    // replaced as a whole, never rewritten in place.
+    void acceptedManifestsRaiseTheMark() {
+        UpdateFixture fixture;
+        const QByteArray installer = installerBytes(installerSize);
+        auto service = fixture.makeService();
+        const auto check = [&](const QByteArray &manifest) {
+            fixture.serveSigned(FakeResponse::json(200, manifest));
+            return outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2"))));
+        };
+        const auto mark = [&] { return UpdateMark::load(fixture.markPath()); };
+
+        Json current = manifestFor(installer, QStringLiteral("1.5.2"), 17);
+        current["publishedAtUtc"] = "2026-02-01T10:00:00+02:00";
+        QCOMPARE(check(dump(current)), QStringLiteral("none"));
+        QVERIFY(mark());
+        QCOMPARE(mark()->publishedAtUtc, utc("2026-02-01T08:00:00Z"));
+        QCOMPARE(mark()->buildNumber, 17);
+
+        QCOMPARE(check(offer(installer, 19, "2026-04-01T00:00:00Z")), QStringLiteral("update 1.6.0"));
+        QCOMPARE(mark()->buildNumber, 19);
+        // The same manifest again is no replay.
+        QCOMPARE(check(offer(installer, 19, "2026-04-01T00:00:00Z")), QStringLiteral("update 1.6.0"));
+
+#ifdef Q_OS_UNIX
+        // A second name for the file as it is: a write in place would change what it reads.
+        const QString held = fixture.temp.filePath(QStringLiteral("held-mark"));
+        const QByteArray before = fileBytes(fixture.markPath());
+        QCOMPARE(
+            ::link(QFile::encodeName(fixture.markPath()).constData(), QFile::encodeName(held).constData()),
+            0);
+#endif
+        QCOMPARE(check(offer(installer, 20, "2026-05-01T00:00:00Z")), QStringLiteral("update 1.6.0"));
+        QCOMPARE(mark()->publishedAtUtc, utc("2026-05-01T00:00:00Z"));
+        QCOMPARE(mark()->buildNumber, 20);
+#ifdef Q_OS_UNIX
+        QCOMPARE(fileBytes(held), before);
+#endif
+        QCOMPARE(entriesOf(QFileInfo(fixture.markPath()).absolutePath()), QStringList{"update-mark.json"});
+
+        QCOMPARE(check(offer(installer, 19, "2026-06-01T00:00:00Z")), QStringLiteral("manifest_rollback"));
+        QCOMPARE(check(offer(installer, 21, "2026-04-30T23:59:59Z")), QStringLiteral("manifest_rollback"));
+        QCOMPARE(mark()->buildNumber, 20);
+    }
+
+    // A damaged or unreadable mark counts as none: the manifest is judged on its own and the mark
+    // written afresh where that can be done.
+    void damagedMarkCountsAsNone_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("not JSON") << QByteArray("\x01\x02garbage");
+        QTest::newRow("cut short") << QByteArray("{\"publishedAtUtc\":\"2027-01-01T00:00:00Z\",\"buildNu");
+        QTest::newRow("a list") << QByteArray("[20, \"2027-01-01T00:00:00Z\"]");
+        QTest::newRow("fields of other types")
+            << QByteArray("{\"publishedAtUtc\":20270101,\"buildNumber\":\"99\"}");
+        QTest::newRow("not a date") << QByteArray("{\"publishedAtUtc\":\"later\",\"buildNumber\":99}");
+        QTest::newRow("build beyond 64 bits") << QByteArray(
+            "{\"publishedAtUtc\":\"2027-01-01T00:00:00Z\",\"buildNumber\":18446744073709551616}");
+        QTest::newRow("far too long")
+            << QByteArray("{\"publishedAtUtc\":\"2027-01-01T00:00:00Z\",\"buildNumber\":99}") +
+                   QByteArray(5000, ' ');
+        QTest::newRow("a folder in its place") << QByteArray("<folder>");
+    }
+
+    void damagedMarkCountsAsNone() {
+        QFETCH(QByteArray, content);
+        UpdateFixture fixture;
+        QVERIFY(QDir().mkpath(QFileInfo(fixture.markPath()).absolutePath()));
+        const bool folder = content == "<folder>";
+        if (folder) {
+            QVERIFY(QDir().mkpath(fixture.markPath()));
+        } else {
+            QFile file(fixture.markPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QByteArray installer = installerBytes(installerSize);
+        fixture.serveSigned(FakeResponse::json(200, offer(installer, 18, "2026-03-01T08:30:00Z")));
+        auto service = fixture.makeService();
+        QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))),
+                 QStringLiteral("update 1.6.0"));
+        const std::optional<UpdateMark> mark = UpdateMark::load(fixture.markPath());
+        QCOMPARE(mark.has_value(), !folder);
+        if (mark) {
+            QCOMPARE(mark->publishedAtUtc, utc("2026-03-01T08:30:00Z"));
+            QCOMPARE(mark->buildNumber, 18);
+        }
+    }
+
+    // The build's own trust: its key as 32 bytes and its release date (the dev build has both).
+    void buildSettingsCarryTheTrust() {
+        const UpdateTrust trust = UpdateSettings::fromBuild().trust;
+        if (config::selfUpdateEnabled) {
+            QCOMPARE(trust.publicKey.toHex(), QByteArray(config::updatePublicKey).toLower());
+            QCOMPARE(trust.publicKey.size(), 32);
+        }
+        QVERIFY(trust.releaseDateUtc.isValid());
+        QCOMPARE(trust.releaseDateUtc.toString(Qt::ISODate), QString::fromLatin1(config::releaseDateUtc));
+        QCOMPARE(trust.markPath, UpdateMark::defaultPath());
+        QCOMPARE(UpdateSettings::publicKeyFromHex(QString(63, QLatin1Char('a'))), QByteArray());
+        QCOMPARE(UpdateSettings::publicKeyFromHex(QString(63, QLatin1Char('a')) + QLatin1Char('g')),
+                 QByteArray());
+        QCOMPARE(UpdateSettings::publicKeyFromHex(QString(64, QLatin1Char('F'))), QByteArray(32, char(0xff)));
+    }
+
+    void defaultMarkLivesInTheLocalDataFolder() {
+        QTemporaryDir base;
+        const QByteArray saved = qgetenv("LOCALAPPDATA");
+        qputenv("LOCALAPPDATA", QFile::encodeName(base.path()));
+        const QString path = UpdateMark::defaultPath();
+        qputenv("LOCALAPPDATA", saved);
+        QCOMPARE(path, QDir(base.path()).filePath(QStringLiteral("quorvel/update-mark.json")));
+    }
+
+    // The text of the signature file: padded standard base64 of the 64 signature bytes, with white
+    // space around it and nothing else.
+    void signatureText_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("expected");
+        const int valid = int(SignatureCheck::valid);
+        const int malformed = int(SignatureCheck::malformed);
+        const int wrong = int(SignatureCheck::wrong);
+        QTest::newRow("with a final line break") << "newline" << valid;
+        QTest::newRow("bare") << "bare" << valid;
+        QTest::newRow("spaces, tabs and CRLF around it") << "spaced" << valid;
+        QTest::newRow("white space up to 1024 bytes") << "pad-1024" << valid;
+        QTest::newRow("white space beyond 1024 bytes") << "pad-1025" << malformed;
+        QTest::newRow("a line break inside") << "inner-break" << malformed;
+        QTest::newRow("padding left off") << "unpadded" << malformed;
+        QTest::newRow("URL-safe alphabet") << "urlsafe" << malformed;
+        QTest::newRow("63 bytes") << "short" << malformed;
+        QTest::newRow("65 bytes") << "long" << malformed;
+        QTest::newRow("a stray character after it") << "trailing" << malformed;
+        QTest::newRow("last digit not canonical") << "noncanonical" << malformed;
+        QTest::newRow("the hex form") << "hex" << malformed;
+        QTest::newRow("empty") << "empty" << malformed;
+        QTest::newRow("manifest one byte longer") << "other-manifest" << wrong;
+        QTest::newRow("key of 31 bytes") << "short-key" << wrong;
+    }
+
+    void signatureText() {
+        QFETCH(QString, form);
+        QFETCH(int, expected);
+        const SigningKey key;
+        QByteArray manifest = dump(manifestFor(installerBytes(1000)));
+        QByteArray publicKey = key.publicKey;
+        const QByteArray encoded = key.signatureText(manifest).trimmed();
+        const QByteArray raw = QByteArray::fromBase64(encoded);
+        QByteArray text = encoded + '\n';
+        if (form == QLatin1String("bare"))
+            text = encoded;
+        else if (form == QLatin1String("spaced"))
+            text = " \t\r\n" + encoded + "\r\n \t";
+        else if (form == QLatin1String("pad-1024"))
+            text = QByteArray(1024 - encoded.size(), ' ') + encoded;
+        else if (form == QLatin1String("pad-1025"))
+            text = QByteArray(1025 - encoded.size(), ' ') + encoded;
+        else if (form == QLatin1String("inner-break"))
+            text = encoded.left(40) + '\n' + encoded.mid(40);
+        else if (form == QLatin1String("unpadded"))
+            text = raw.toBase64(QByteArray::OmitTrailingEquals);
+        else if (form == QLatin1String("urlsafe")) {
+            // Bytes whose standard encoding holds "+" or "/" somewhere.
+            QByteArray bytes(64, char(0xfb));
+            text = bytes.toBase64(QByteArray::Base64UrlEncoding);
+            QVERIFY(text.contains('-') || text.contains('_'));
+        } else if (form == QLatin1String("short"))
+            text = raw.left(63).toBase64();
+        else if (form == QLatin1String("long"))
+            text = (raw + 'x').toBase64();
+        else if (form == QLatin1String("trailing"))
+            text = encoded + "\n.";
+        else if (form == QLatin1String("noncanonical")) {
+            // The digit before "==" carries 4 unused bits; set one.
+            const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+            text = encoded;
+            const qsizetype at = text.size() - 3;
+            text[at] = alphabet.at(alphabet.indexOf(text.at(at)) | 1);
+            QVERIFY(text != encoded);
+        } else if (form == QLatin1String("hex"))
+            text = raw.toHex();
+        else if (form == QLatin1String("empty"))
+            text.clear();
+        else if (form == QLatin1String("other-manifest"))
+            manifest.append(' ');
+        else if (form == QLatin1String("short-key"))
+            publicKey.chop(1);
+        QCOMPARE(int(checkManifestSignature(manifest, text, publicKey)), expected);
+    }
+
+    // What a killed earlier run left is cleared at the next check: partial files and installers of
+    // versions before the running one. Installers of this version or later, other files, and links
+    // stay.
+#ifdef Q_OS_UNIX
+    void checkClearsLeftovers() {
+        UpdateFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.downloadFolder()));
+        const QDir folder(fixture.downloadFolder());
+        const QStringList gone{"quorvel-windows-x64-1.6.0.exe.partial", "quorvel-windows-x64-1.5.1.exe",
+                               "quorvel-windows-x64-1.4.10.exe", "quorvel-windows-x64-0.9.0.exe"};
+        const QStringList kept{"quorvel-windows-x64-1.5.2.exe", "quorvel-windows-x64-1.5.10.exe",
+                               "quorvel-windows-x64-1.6.0.exe", "quorvel-windows-x64-01.5.0.exe",
+                               "notes.txt"};
+        for (const QString &name : gone + kept) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("left over");
+        }
+        const QString victim = fixture.temp.filePath(QStringLiteral("victim"));
+        QFile victimFile(victim);
+        QVERIFY(victimFile.open(QIODevice::WriteOnly));
+        victimFile.write("keep me");
+        victimFile.close();
+        QVERIFY(QFile::link(victim, folder.filePath(QStringLiteral("quorvel-windows-x64-1.0.0.exe"))));
+        QVERIFY(QFile::link(victim, folder.filePath(QStringLiteral("linked.partial"))));
+
+        // The check clears them whatever its outcome: here the host is down.
+        fixture.server.enqueue(FakeResponse::raw(503, "down"));
+        auto service = fixture.makeService();
+        QCOMPARE(outcomeOf(runTask(service->checkForUpdate(17, QStringLiteral("1.5.2")))),
+                 QStringLiteral("request_failed"));
+        QStringList expected = kept + QStringList{"quorvel-windows-x64-1.0.0.exe", "linked.partial"};
+        expected.sort();
+        QStringList entries = entriesOf(fixture.downloadFolder());
+        entries.sort();
+        QCOMPARE(entries, expected);
+        QCOMPARE(fileBytes(victim), QByteArray("keep me"));
+    }
+#endif
+
     void noteFor_data() {
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("asked");
@@ -577,6 +967,8 @@ private Q_SLOTS:
                                    << "download_failed" << true;
         QTest::newRow("stalled body") << "stall"
                                       << "download_failed" << true;
+        QTest::newRow("body trickling past its deadline") << "trickle"
+                                                          << "download_failed" << true;
         QTest::newRow("connection reset") << "reset"
                                           << "download_failed" << true;
         QTest::newRow("corrupted body") << "corrupt"
@@ -633,6 +1025,17 @@ private Q_SLOTS:
             response.body.clear();
             response.chunks = {installer.left(50000), installer.mid(50000)};
             response.chunkDelayMs = 3000;
+        } else if (fault == QLatin1String("trickle")) {
+            // Never idle as long as the 600 ms limit, but 2 s in all against a limit of 0.5 s
+            // plus 0.1 s for the size.
+            response.body.clear();
+            for (qsizetype at = 0; at < installerSize; at += 10000)
+                response.chunks.append(installer.mid(at, 10000));
+            response.chunkDelayMs = 200;
+            WindowsUpdateTimeouts timeouts = fastTimeouts();
+            timeouts.installerAllowance = std::chrono::milliseconds(500);
+            timeouts.installerMinBytesPerSecond = 1000000;
+            service->setTimeouts(timeouts);
         } else if (fault == QLatin1String("reset")) {
             response.resetMidBody = true;
         } else if (fault == QLatin1String("corrupt")) {

@@ -70,6 +70,9 @@ WindowsUpdateTimeouts fastTimeouts() {
     timeouts.manifestChunk = std::chrono::milliseconds(600);
     timeouts.installerHead = std::chrono::milliseconds(1500);
     timeouts.installerChunk = std::chrono::milliseconds(600);
+    timeouts.manifestTotal = std::chrono::milliseconds(5000);
+    timeouts.installerAllowance = std::chrono::milliseconds(5000);
+    timeouts.installerMinBytesPerSecond = 1 << 20;
     return timeouts;
 }
 
@@ -78,7 +81,8 @@ QDateTime fixtureReleaseDate() {
 }
 
 SigningKey::SigningKey()
-    : publicKey(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized), secretKey(crypto_sign_SECRETKEYBYTES, Qt::Uninitialized) {
+    : publicKey(crypto_sign_PUBLICKEYBYTES, Qt::Uninitialized),
+      secretKey(crypto_sign_SECRETKEYBYTES, Qt::Uninitialized) {
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium cannot start");
     crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),

@@ -14,8 +14,7 @@ bool isAsciiSpace(char c) {
 }
 
 bool isBase64Digit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
 // The 64 signature bytes, or an empty array when the text is not exactly their padded base64 (88
@@ -65,11 +64,11 @@ SignatureCheck checkManifestSignature(const QByteArray &manifest, const QByteArr
         return SignatureCheck::malformed;
     if (publicKey.size() != crypto_sign_PUBLICKEYBYTES || !sodiumReady())
         return SignatureCheck::wrong;
-    const int result = crypto_sign_verify_detached(
-        reinterpret_cast<const unsigned char *>(signature.constData()),
-        reinterpret_cast<const unsigned char *>(manifest.constData()),
-        static_cast<unsigned long long>(manifest.size()),
-        reinterpret_cast<const unsigned char *>(publicKey.constData()));
+    const int result =
+        crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
+                                    reinterpret_cast<const unsigned char *>(manifest.constData()),
+                                    static_cast<unsigned long long>(manifest.size()),
+                                    reinterpret_cast<const unsigned char *>(publicKey.constData()));
     return result == 0 ? SignatureCheck::valid : SignatureCheck::wrong;
 }
 

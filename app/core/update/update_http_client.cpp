@@ -55,7 +55,8 @@ UpdateHttpClient::~UpdateHttpClient() {
     close();
 }
 
-std::unique_ptr<UpdateResponse> UpdateHttpClient::get(const QUrl &url, const Headers &headers, qint64 readBuffer) {
+std::unique_ptr<UpdateResponse> UpdateHttpClient::get(const QUrl &url, const Headers &headers,
+                                                      qint64 readBuffer) {
     if (_closed)
         throw UpdateTransportError(UpdateTransportError::Kind::failed);
     const bool routed = _route && _route->covers(url);

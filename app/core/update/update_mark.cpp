@@ -39,11 +39,13 @@ std::optional<UpdateMark> UpdateMark::load(const QString &path) {
     if (published == json.end() || !published->is_string() || build == json.end() ||
         !build->is_number_integer())
         return std::nullopt;
-    if (build->is_number_unsigned() && build->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+    if (build->is_number_unsigned() &&
+        build->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
         return std::nullopt;
     UpdateMark mark;
     mark.publishedAtUtc =
-        QDateTime::fromString(QString::fromStdString(published->get<std::string>()), Qt::ISODateWithMs).toUTC();
+        QDateTime::fromString(QString::fromStdString(published->get<std::string>()), Qt::ISODateWithMs)
+            .toUTC();
     mark.buildNumber = build->get<std::int64_t>();
     if (!mark.publishedAtUtc.isValid() || mark.buildNumber < 0)
         return std::nullopt;

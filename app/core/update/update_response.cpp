@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
 #include <coroutine>
 #include <memory>
 #include <vector>
@@ -121,13 +122,14 @@ std::optional<qint64> UpdateResponse::contentLength() const {
     return _contentLength;
 }
 
-QCoro::Task<std::optional<QByteArray>> UpdateResponse::nextChunk(std::chrono::milliseconds limit) {
+QCoro::Task<std::optional<QByteArray>> UpdateResponse::nextChunk(std::chrono::milliseconds limit,
+                                                                 qint64 atMost) {
     const Clock::time_point deadline = Clock::now() + limit;
     for (;;) {
         if (!_reply)
             throw UpdateTransportError(UpdateTransportError::Kind::failed);
         if (const qint64 available = _reply->bytesAvailable(); available > 0) {
-            QByteArray chunk = _reply->read(std::min(available, maxChunk));
+            QByteArray chunk = _reply->read(std::min(available, std::clamp<qint64>(atMost, 1, maxChunk)));
             _received += chunk.size();
             co_return chunk;
         }

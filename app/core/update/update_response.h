@@ -41,9 +41,10 @@ public:
     // After the head: the HTTP status and the announced Content-Length, if any.
     int status() const;
     std::optional<qint64> contentLength() const;
-    // The next piece of the body as it arrived (at most `maxChunk` bytes), waiting at most `limit`
-    // for it; nothing at the end of the body. Throws UpdateTransportError.
-    QCoro::Task<std::optional<QByteArray>> nextChunk(std::chrono::milliseconds limit);
+    // The next piece of the body as it arrived (at most `atMost` bytes, and at most `maxChunk`),
+    // waiting at most `limit` for it; nothing at the end of the body. Throws UpdateTransportError.
+    QCoro::Task<std::optional<QByteArray>> nextChunk(std::chrono::milliseconds limit,
+                                                     qint64 atMost = maxChunk);
 
     // Aborts the transfer and frees the reply (also done by the destructor).
     void release();

@@ -23,7 +23,8 @@ UpdateSettings UpdateSettings::fromBuild() {
 }
 
 QByteArray UpdateSettings::publicKeyFromHex(const QString &hex) {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{64}")));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{64}")));
     if (!pattern.match(hex).hasMatch())
         return {};
     return QByteArray::fromHex(hex.toLatin1());

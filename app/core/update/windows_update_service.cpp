@@ -151,7 +151,8 @@ bool isPrivateFolder(const QString &folder) {
            info.st_uid == ::geteuid();
 #else
     std::error_code error;
-    return std::filesystem::symlink_status(fsPath(folder), error).type() == std::filesystem::file_type::directory;
+    return std::filesystem::symlink_status(fsPath(folder), error).type() ==
+           std::filesystem::file_type::directory;
 #endif
 }
 
@@ -235,8 +236,9 @@ WindowsUpdateService::WindowsUpdateService(QUrl manifestUri, QStringList allowed
     : WindowsUpdateService(std::move(manifestUri), std::move(allowedUpdateHosts), UpdateTrust{},
                            std::move(httpClient), parent) {}
 
-WindowsUpdateService::WindowsUpdateService(QUrl manifestUri, QStringList allowedUpdateHosts, UpdateTrust trust,
-                                           std::unique_ptr<UpdateHttpClient> httpClient, QObject *parent)
+WindowsUpdateService::WindowsUpdateService(QUrl manifestUri, QStringList allowedUpdateHosts,
+                                           UpdateTrust trust, std::unique_ptr<UpdateHttpClient> httpClient,
+                                           QObject *parent)
     : QObject(parent), _manifestUri(std::move(manifestUri)), _trust(std::move(trust)),
       _httpClient(httpClient ? std::move(httpClient) : std::make_unique<UpdateHttpClient>()) {
     for (const QString &host : allowedUpdateHosts)
@@ -396,9 +398,10 @@ QCoro::Task<QByteArray> WindowsUpdateService::_readBounded(std::unique_ptr<Updat
                                                            Clock::time_point deadline, qint64 maxBytes,
                                                            const char *tooLargeCode) {
     QByteArray body;
-    // Everything read counts, so the body in memory never goes beyond one read buffer past the
-    // bound (the request's read buffer is sized to the bound).
-    while (std::optional<QByteArray> chunk = co_await response->nextChunk(waitLimit(chunkLimit, deadline))) {
+    // Never more than one byte past the bound is read, and the request's read buffer is sized to
+    // the bound as well, so no more than that is held anywhere.
+    while (std::optional<QByteArray> chunk =
+               co_await response->nextChunk(waitLimit(chunkLimit, deadline), maxBytes + 1 - body.size())) {
         if (body.size() + chunk->size() > maxBytes)
             fail(tooLargeCode);
         body += *chunk;
@@ -520,11 +523,13 @@ void WindowsUpdateService::_cleanDownloadFolder(const QString &currentVersion) c
     if (UpdateVersion::matches(currentVersion))
         running = UpdateVersion::parse(currentVersion);
     // Only plain files: a link or folder under one of these names is left alone.
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : names) {
         bool stale = name.endsWith(partialSuffix);
         if (!stale && running && name.startsWith(installerPrefix) && name.endsWith(QStringLiteral(".exe"))) {
-            const QString version = name.mid(installerPrefix.size(), name.size() - installerPrefix.size() - 4);
+            const QString version =
+                name.mid(installerPrefix.size(), name.size() - installerPrefix.size() - 4);
             stale = UpdateVersion::matches(version) && UpdateVersion::parse(version) < *running;
         }
         const QString path = QDir(folder).filePath(name);
@@ -543,8 +548,7 @@ QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateReleas
     // The name comes from a URL that passed the rules: the fixed prefix, a version of digits and
     // dots, and ".exe".
     const QString name = lastSegment(release.url);
-    const QString partialPath =
-        QDir::toNativeSeparators(QDir(folder).filePath(name + partialSuffix));
+    const QString partialPath = QDir::toNativeSeparators(QDir(folder).filePath(name + partialSuffix));
     const QString finalPath = QDir::toNativeSeparators(QDir(folder).filePath(name));
     switch (pathKind(partialPath)) {
     case PathKind::missing:
@@ -562,8 +566,8 @@ QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateReleas
         QPointer<WindowsUpdateService> self(this);
         const WindowsUpdateTimeouts timeouts = _timeouts;
         const Clock::time_point deadline = Clock::now() + timeouts.installerTotal(release.bytes);
-        std::unique_ptr<UpdateResponse> response = co_await _send(release.url, timeouts.installerHead, deadline,
-                                                                  UpdateHttpClient::readBufferSize);
+        std::unique_ptr<UpdateResponse> response =
+            co_await _send(release.url, timeouts.installerHead, deadline, UpdateHttpClient::readBufferSize);
         if (!self)
             fail(update_codes::downloadFailed);
         if (const std::optional<qint64> announced = response->contentLength();

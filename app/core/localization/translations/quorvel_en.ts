@@ -1079,6 +1079,22 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>The update did not finish. Check your connection and retry.</translation>
     </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>The update could not be verified: its signature is missing. Nothing was installed.</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>The update could not be verified: its signature does not match. Nothing was installed.</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>The update offered is older than one already received. Nothing was installed.</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>The update offered is out of date. Nothing was installed.</translation>
+    </message>
     <message id="loadMore">
         <source>Load more</source>
         <translation>Load more</translation>

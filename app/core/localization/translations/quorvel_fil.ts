@@ -1079,6 +1079,22 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>Hindi natapos ang update. Suriin ang iyong koneksiyon at subukang muli.</translation>
     </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>Hindi ma-verify ang update: walang lagda. Walang na-install.</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>Hindi ma-verify ang update: hindi tugma ang lagda. Walang na-install.</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>Mas luma ang inaalok na update kaysa sa natanggap na dati. Walang na-install.</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>Luma na ang inaalok na update. Walang na-install.</translation>
+    </message>
     <message id="loadMore">
         <source>Load more</source>
         <translation>Mag-load pa</translation>

@@ -1079,6 +1079,22 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>अपडेट पूरा नहीं हुआ। अपना कनेक्शन जाँचें और फिर से प्रयास करें।</translation>
     </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>अपडेट सत्यापित नहीं हो सका: इसका हस्ताक्षर नहीं मिला। कुछ भी इंस्टॉल नहीं हुआ।</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>अपडेट सत्यापित नहीं हो सका: इसका हस्ताक्षर मेल नहीं खाता। कुछ भी इंस्टॉल नहीं हुआ।</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>दिया गया अपडेट पहले मिले अपडेट से पुराना है। कुछ भी इंस्टॉल नहीं हुआ।</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>दिया गया अपडेट पुराना हो चुका है। कुछ भी इंस्टॉल नहीं हुआ।</translation>
+    </message>
     <message id="loadMore">
         <source>Load more</source>
         <translation>और लोड करें</translation>

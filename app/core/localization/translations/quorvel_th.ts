@@ -1079,6 +1079,22 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>การอัปเดตไม่เสร็จสมบูรณ์ โปรดตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
     </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>ไม่สามารถยืนยันการอัปเดตได้: ไม่มีลายเซ็น ไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>ไม่สามารถยืนยันการอัปเดตได้: ลายเซ็นไม่ตรงกัน ไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>การอัปเดตที่เสนอเก่ากว่าที่เคยได้รับ ไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>การอัปเดตที่เสนอล้าสมัยแล้ว ไม่ได้ติดตั้งสิ่งใด</translation>
+    </message>
     <message id="loadMore">
         <source>Load more</source>
         <translation>โหลดเพิ่มเติม</translation>

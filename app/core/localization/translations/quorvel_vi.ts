@@ -1079,6 +1079,22 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>Cập nhật chưa hoàn tất. Hãy kiểm tra kết nối và thử lại.</translation>
     </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>Không thể xác minh bản cập nhật: thiếu chữ ký. Chưa cài đặt gì.</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>Không thể xác minh bản cập nhật: chữ ký không khớp. Chưa cài đặt gì.</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>Bản cập nhật được cung cấp cũ hơn bản đã nhận trước đó. Chưa cài đặt gì.</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>Bản cập nhật được cung cấp đã lỗi thời. Chưa cài đặt gì.</translation>
+    </message>
     <message id="loadMore">
         <source>Load more</source>
         <translation>Tải thêm</translation>

@@ -1079,6 +1079,22 @@
         <source>The update did not finish. Check your connection and retry.</source>
         <translation>更新未完成，请检查网络后重试。</translation>
     </message>
+    <message id="updateSignatureMissing">
+        <source>The update could not be verified: its signature is missing. Nothing was installed.</source>
+        <translation>无法验证更新：缺少签名。未安装任何内容。</translation>
+    </message>
+    <message id="updateSignatureInvalid">
+        <source>The update could not be verified: its signature does not match. Nothing was installed.</source>
+        <translation>无法验证更新：签名不匹配。未安装任何内容。</translation>
+    </message>
+    <message id="updateManifestRollback">
+        <source>The update offered is older than one already received. Nothing was installed.</source>
+        <translation>提供的更新比之前收到的更旧。未安装任何内容。</translation>
+    </message>
+    <message id="updateManifestStale">
+        <source>The update offered is out of date. Nothing was installed.</source>
+        <translation>提供的更新已过期。未安装任何内容。</translation>
+    </message>
     <message id="loadMore">
         <source>Load more</source>
         <translation>加载更多</translation>
