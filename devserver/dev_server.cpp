@@ -14,6 +14,7 @@ void ServerContext::resetToSeed() {
     clock.reset();
     faults = FaultInjection{};
     Millis now = clock.now();
+    updates = UpdateFiles{};
     updates.publish(options.updateVersion, options.updateBuild, options.installerBytes, now);
     seedStore(*this, now);
 }

@@ -3,6 +3,7 @@
 #include "routes.h"
 
 #include "market.h"
+#include "release_signer.h"
 #include "sha256.h"
 
 #include <memory>
@@ -119,45 +120,91 @@ Json markPaid(Call &call) {
 
 Json updateState(const ServerContext &ctx) {
     const UpdateFiles &u = ctx.updates;
+    const UpdateFaults f = u.faults();
     return {{"version", u.version()},
             {"buildNumber", u.buildNumber()},
+            {"publishedAtUtc", formatIso(u.served().publishedAt)},
             {"bytes", static_cast<std::int64_t>(u.installerSize())},
             {"sha256", u.sha256()},
             {"installerPath", u.installerPath()},
-            {"corrupt", u.faults.corrupt},
-            {"manifestBytesDelta", u.faults.manifestBytesDelta},
-            {"bodyBytesDelta", u.faults.bodyBytesDelta},
-            {"redirect", u.faults.redirect},
-            {"installerBytesPerSecond", u.faults.bytesPerSecond}};
+            {"publishedReleases", static_cast<std::int64_t>(u.publishedCount())},
+            {"signingPublicKey", std::string(kDevelopmentTestPublicKey)},
+            {"corrupt", f.corrupt},
+            {"manifestBytesDelta", f.manifestBytesDelta},
+            {"bodyBytesDelta", f.bodyBytesDelta},
+            {"redirect", f.redirect},
+            {"installerBytesPerSecond", f.bytesPerSecond},
+            {"signature", f.signature},
+            {"replayPrevious", f.replayPrevious},
+            {"trickle", f.trickle},
+            {"trickleBytes", f.trickleBytes},
+            {"trickleIntervalMs", f.trickleIntervalMs}};
 }
 
-// Publishes another release and/or sets the faults of the update files.
+// A text field that must be one of a few words.
+std::string oneOf(const Fields &f, const char *name, std::initializer_list<const char *> allowed) {
+    const std::string value = f.text(name, 16);
+    for (const char *choice : allowed)
+        if (value == choice)
+            return value;
+    std::string list;
+    for (const char *choice : allowed)
+        list.append(list.empty() ? "" : ", ").append(choice);
+    throw invalidField(name, "必须是 " + list + " 之一", "must be one of " + list);
+}
+
+// Publishes another release and/or sets the faults of the update files. Everything is checked
+// before anything changes, so a refused control leaves the release and its faults as they were.
 Json changeUpdate(Call &call) {
     Fields f = call.fields();
     UpdateFiles &u = call.ctx.updates;
     auto version = f.optText("version", 32);
     auto build = f.optInteger("buildNumber", 1, 1'000'000'000);
     auto size = f.optInteger("installerBytes", 1, 256LL * 1024 * 1024);
+    std::optional<Millis> publishedAt;
     if (version && !std::regex_match(*version, std::regex(R"(^(0|[1-9]\d*)\.(0|[1-9]\d*)\.(0|[1-9]\d*)$)")))
         throw invalidField("version", "必须形如 1.6.0", "must look like 1.6.0");
-    if (version || build || size)
-        u.publish(version.value_or(u.version()), build.value_or(u.buildNumber()),
-                  static_cast<std::size_t>(size.value_or(static_cast<std::int64_t>(u.installerSize()))),
-                  call.now);
-    if (f.has("corrupt"))
-        u.faults.corrupt = f.boolean("corrupt");
-    if (auto delta = f.optInteger("manifestBytesDelta", -1'000'000'000, 1'000'000'000))
-        u.faults.manifestBytesDelta = *delta;
-    if (auto delta = f.optInteger("bodyBytesDelta", -1'000'000'000, 64LL * 1024 * 1024))
-        u.faults.bodyBytesDelta = *delta;
-    if (auto redirect = f.optText("redirect", 16)) {
-        if (*redirect != "none" && *redirect != "manifest" && *redirect != "installer")
-            throw invalidField("redirect", "必须是 none、manifest 或 installer",
-                               "must be none, manifest or installer");
-        u.faults.redirect = *redirect;
+    if (auto text = f.optText("publishedAtUtc", 64)) {
+        publishedAt = parseIso(*text);
+        if (!publishedAt)
+            throw invalidField("publishedAtUtc", "必须是 ISO-8601 时间", "must be an ISO-8601 date-time");
     }
+    const bool publishing = version || build || size || publishedAt;
+    // A new release starts without faults; the faults given beside it then apply to it.
+    UpdateFaults faults = publishing ? UpdateFaults{} : u.faults();
+    if (f.has("corrupt"))
+        faults.corrupt = f.boolean("corrupt");
+    if (auto delta = f.optInteger("manifestBytesDelta", -1'000'000'000, 1'000'000'000))
+        faults.manifestBytesDelta = *delta;
+    if (auto delta = f.optInteger("bodyBytesDelta", -1'000'000'000, 64LL * 1024 * 1024))
+        faults.bodyBytesDelta = *delta;
+    if (f.has("redirect"))
+        faults.redirect = oneOf(f, "redirect", {"none", "manifest", "installer"});
     if (auto rate = f.optInteger("installerBytesPerSecond", 0, 1'000'000'000))
-        u.faults.bytesPerSecond = *rate;
+        faults.bytesPerSecond = *rate;
+    if (f.has("signature"))
+        faults.signature = oneOf(f, "signature", {"valid", "wrong", "missing", "empty", "malformed"});
+    if (f.has("replayPrevious")) {
+        faults.replayPrevious = f.boolean("replayPrevious");
+        if (faults.replayPrevious && !publishing && !u.canReplay())
+            throw invalidField("replayPrevious", "之前没有发布过版本", "needs an earlier published release");
+        if (faults.replayPrevious && publishing)
+            throw invalidField("replayPrevious", "不能与新版本一起设置", "cannot come with a new release");
+    }
+    if (f.has("trickle"))
+        faults.trickle = oneOf(f, "trickle", {"none", "manifest", "signature", "installer"});
+    if (auto bytes = f.optInteger("trickleBytes", 1, 65536))
+        faults.trickleBytes = *bytes;
+    if (auto interval = f.optInteger("trickleIntervalMs", 1, 60'000))
+        faults.trickleIntervalMs = *interval;
+
+    if (publishing) {
+        const UpdateRelease &now = u.current();
+        u.publish(version.value_or(now.version), build.value_or(now.buildNumber),
+                  static_cast<std::size_t>(size.value_or(static_cast<std::int64_t>(now.installerBytes))),
+                  publishedAt.value_or(call.now));
+    }
+    u.setFaults(faults);
     return updateState(call.ctx);
 }
 

@@ -43,19 +43,56 @@ std::string publicBase(const httplib::Request &req, const ServerContext &ctx) {
     return ctx.baseUrl();
 }
 
+// Sends `body` `piece` bytes at a time, waiting `interval` before each piece.
+void sendInPieces(httplib::Response &res, std::string body, const std::string &type, std::size_t piece,
+                  std::chrono::milliseconds interval) {
+    auto shared = std::make_shared<const std::string>(std::move(body));
+    res.set_content_provider(
+        shared->size(), type,
+        [shared, piece, interval](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
+            std::this_thread::sleep_for(interval);
+            return sink.write(shared->data() + offset, std::min(length, piece));
+        });
+}
+
+// A body as it is, or a few bytes at a time when the trickle is set for it.
+void sendBody(httplib::Response &res, const UpdateFaults &faults, const std::string &which, std::string body,
+              const std::string &type) {
+    if (faults.trickle != which) {
+        res.set_content(std::move(body), type);
+        return;
+    }
+    sendInPieces(res, std::move(body), type, static_cast<std::size_t>(faults.trickleBytes),
+                 std::chrono::milliseconds(faults.trickleIntervalMs));
+}
+
 } // namespace
 
 void registerUpdateRoutes(httplib::Server &server, ServerContext &ctx) {
     server.Get("/downloads/windows-update.json", [&ctx](const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(ctx.mutex);
         std::string base = publicBase(req, ctx);
-        if (ctx.updates.faults.redirect == "manifest") {
+        const UpdateFaults faults = ctx.updates.faults();
+        if (faults.redirect == "manifest") {
             res.set_redirect(base + "/downloads/mirror/windows-update.json", 302);
             return;
         }
         res.set_header("Cache-Control", "no-cache");
-        res.set_content(dumpJson(ctx.updates.manifest(base)), "application/json");
+        sendBody(res, faults, "manifest", ctx.updates.manifestBody(base), "application/json");
     });
+    // The detached signature of the manifest's exact bytes as served to the same origin.
+    server.Get("/downloads/windows-update.json.sig",
+               [&ctx](const httplib::Request &req, httplib::Response &res) {
+                   std::lock_guard lock(ctx.mutex);
+                   const std::optional<std::string> text =
+                       ctx.updates.signatureText(ctx.updates.manifestBody(publicBase(req, ctx)));
+                   if (!text) {
+                       writeEnvelope(res, 404, codes::notFound, "The manifest has no signature", nullptr);
+                       return;
+                   }
+                   res.set_header("Cache-Control", "no-cache");
+                   sendBody(res, ctx.updates.faults(), "signature", *text, "text/plain");
+               });
     server.Get(R"(/downloads/quorvel-windows-x64-([0-9.]+)\.exe)", [&ctx](const httplib::Request &req,
                                                                           httplib::Response &res) {
         std::lock_guard lock(ctx.mutex);
@@ -63,25 +100,21 @@ void registerUpdateRoutes(httplib::Server &server, ServerContext &ctx) {
             writeEnvelope(res, 404, codes::notFound, "This installer version is not offered", nullptr);
             return;
         }
-        if (ctx.updates.faults.redirect == "installer") {
+        const UpdateFaults faults = ctx.updates.faults();
+        if (faults.redirect == "installer") {
             res.set_redirect(publicBase(req, ctx) + "/downloads/mirror" + req.path, 302);
             return;
         }
         res.set_header("Cache-Control", "no-cache");
-        const std::int64_t rate = ctx.updates.faults.bytesPerSecond;
-        if (rate <= 0) {
-            res.set_content(ctx.updates.servedInstaller(), "application/octet-stream");
+        const std::int64_t rate = faults.bytesPerSecond;
+        if (rate <= 0 || faults.trickle == "installer") {
+            sendBody(res, faults, "installer", ctx.updates.servedInstaller(), "application/octet-stream");
             return;
         }
         // Throttled: a tenth of the rate every 100 ms, so a client shows its progress.
-        auto body = std::make_shared<const std::string>(ctx.updates.servedInstaller());
-        const std::size_t piece = static_cast<std::size_t>(std::max<std::int64_t>(rate / 10, 1));
-        res.set_content_provider(
-            body->size(), "application/octet-stream",
-            [body, piece](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                return sink.write(body->data() + offset, std::min(length, piece));
-            });
+        sendInPieces(res, ctx.updates.servedInstaller(), "application/octet-stream",
+                     static_cast<std::size_t>(std::max<std::int64_t>(rate / 10, 1)),
+                     std::chrono::milliseconds(100));
     });
 }
 

@@ -29,6 +29,13 @@ std::optional<qsizetype> completeRequest(const QByteArray &buffer) {
     return buffer.size() >= total ? std::optional(total) : std::nullopt;
 }
 
+// The path of a request's first line ("GET /path HTTP/1.1").
+QByteArray requestPath(const QByteArray &request) {
+    const qsizetype start = request.indexOf(' ') + 1;
+    const qsizetype end = start > 0 ? request.indexOf(' ', start) : -1;
+    return end > start ? request.mid(start, end - start) : QByteArray();
+}
+
 } // namespace
 
 LoopbackResponder::LoopbackResponder(QObject *parent) : QObject(parent), _server(new QTcpServer(this)) {
@@ -57,12 +64,20 @@ void LoopbackResponder::setAnswer(QByteArray bytes, bool closeAfter, bool resetA
     _resetAfter = resetAfter;
 }
 
+void LoopbackResponder::setAnswerFor(const QByteArray &path, QByteArray bytes) {
+    if (bytes.isEmpty())
+        _answersByPath.remove(path);
+    else
+        _answersByPath.insert(path, std::move(bytes));
+}
+
 void LoopbackResponder::onReadyRead(QTcpSocket *socket) {
     QByteArray &buffer = _buffers[socket];
     buffer += socket->readAll();
     while (const std::optional<qsizetype> length = completeRequest(buffer)) {
+        const auto special = _answersByPath.constFind(requestPath(buffer));
         buffer.remove(0, *length);
-        socket->write(_answer);
+        socket->write(special != _answersByPath.constEnd() ? *special : _answer);
         if (_resetAfter) {
             socket->flush();
 #ifdef Q_OS_UNIX

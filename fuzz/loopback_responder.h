@@ -25,6 +25,9 @@ public:
     // The answer to the next requests, written as it is. With `closeAfter` the connection is closed
     // once it is written; with `resetAfter` it is reset instead.
     void setAnswer(QByteArray bytes, bool closeAfter, bool resetAfter = false);
+    // A different answer, written as it is, to requests for exactly this path ("/a/b.sig"); an
+    // empty `bytes` takes it away again.
+    void setAnswerFor(const QByteArray &path, QByteArray bytes);
 
 private:
     void onReadyRead(QTcpSocket *socket);
@@ -32,6 +35,7 @@ private:
     QTcpServer *_server;
     QHash<QTcpSocket *, QByteArray> _buffers;
     QByteArray _answer;
+    QHash<QByteArray, QByteArray> _answersByPath;
     bool _closeAfter = false;
     bool _resetAfter = false;
 };

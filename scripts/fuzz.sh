@@ -22,7 +22,7 @@ build=build/fuzz
 mapfile -t lines < "$build/fuzz/targets.txt"
 
 run_target() {
-  local name=$1 dict=$2
+  local name=$1 extra=$2
   local work="$build/corpus/$name" findings="$build/findings/$name"
   mkdir -p "$work" "$findings"
   local log="$findings/last-run.log" executions=0 crashes=0 started=$SECONDS
@@ -30,7 +30,10 @@ run_target() {
   # Qt's caches around); the test suite's sanitizer build replays every corpus with LeakSanitizer on.
   local options=(-timeout=25 -rss_limit_mb=4096 -detect_leaks=0 -print_final_stats=1
                  -artifact_prefix="$findings/")
-  [ -n "$dict" ] && options+=(-dict="$dict")
+  # The target's own options from targets.txt: its dictionary, a longer maximum input.
+  local more=()
+  read -r -a more <<<"$extra"
+  options+=("${more[@]}")
   while :; do
     local left=$(( seconds - (SECONDS - started) ))
     [ "$left" -gt 0 ] || break
@@ -52,12 +55,12 @@ export build seconds
 summary=()
 failed=0
 for line in "${lines[@]}"; do
-  read -r name dict <<<"$line"
+  read -r name extra <<<"$line"
   if [ "${#wanted[@]}" -gt 0 ] && [[ ! " ${wanted[*]} " =~ " $name " ]]; then
     continue
   fi
   # The session target reaches the keyring protector: each target runs in a private keyring session.
-  if result=$(bash scripts/private-session.sh bash -c 'run_target "$@"' bash "$name" "${dict:-}"); then :; else failed=1; fi
+  if result=$(bash scripts/private-session.sh bash -c 'run_target "$@"' bash "$name" "${extra:-}"); then :; else failed=1; fi
   echo "$result"
   summary+=("$result")
 done

@@ -8,9 +8,12 @@
 #include "data/network/platform_api.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
+
+#include <sodium.h>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -31,6 +34,24 @@ QString str(const json &value) {
     return QString::fromStdString(value.is_string() ? value.get<std::string>() : value.dump());
 }
 
+// The public half of the devserver's development test key, written out independently of the server.
+const QByteArray developmentPublicKey =
+    QByteArray::fromHex("4c6ad24b39a3d5cf18b270e7a8371882432c5b63d3e83e83632cdce26ed07e5b");
+
+// Whether `signatureText` (base64 of a detached Ed25519 signature, white space around it allowed)
+// verifies the exact bytes of `message` against the development public key.
+bool verifies(const QByteArray &message, const QByteArray &signatureText) {
+    const QByteArray signature =
+        QByteArray::fromBase64(signatureText.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    if (signature.size() != crypto_sign_BYTES || sodium_init() < 0)
+        return false;
+    return crypto_sign_verify_detached(
+               reinterpret_cast<const unsigned char *>(signature.constData()),
+               reinterpret_cast<const unsigned char *>(message.constData()),
+               static_cast<unsigned long long>(message.size()),
+               reinterpret_cast<const unsigned char *>(developmentPublicKey.constData())) == 0;
+}
+
 } // namespace
 
 class DevServerContractTest : public QObject {
@@ -48,6 +69,11 @@ private Q_SLOTS:
     void injectedFailureShapes();
     void expiredToken();
     void updateFiles();
+    void manifestSignature_data();
+    void manifestSignature();
+    void replayedAndBackdatedReleases();
+    void trickledBodies_data();
+    void trickledBodies();
     void timeDrivenEvents();
     void resetRestoresTheSeed();
     void busyPortIsReported();
@@ -418,6 +444,125 @@ void DevServerContractTest::updateFiles() {
     QCOMPARE(digest(file.body), QByteArray::fromStdString(manifest["installer"]["sha256"].get<std::string>()));
     QVERIFY(timer.elapsed() >= 150);
     _http->control("update", {{"installerBytesPerSecond", 0}});
+}
+
+// The manifest's detached signature beside it, and the ways it can be made to fail.
+void DevServerContractTest::manifestSignature_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("valid") << "valid" << 200 << true;
+    QTest::newRow("wrong") << "wrong" << 200 << false;
+    QTest::newRow("missing") << "missing" << 404 << false;
+    QTest::newRow("empty") << "empty" << 200 << false;
+    QTest::newRow("malformed") << "malformed" << 200 << false;
+}
+
+void DevServerContractTest::manifestSignature() {
+    QFETCH(QString, fault);
+    QFETCH(int, status);
+    QFETCH(bool, valid);
+    QCOMPARE(str(_http->control("update", {{"signature", fault.toStdString()}})["signature"]), fault);
+    // Each origin gets its own manifest bytes (the installer URL names it), signed as they are.
+    for (const Headers &origin :
+         {Headers{}, Headers{{"X-Forwarded-Proto", "https"}, {"X-Forwarded-Host", "www.quorvel.example"}}}) {
+        const RawReply manifest = _http->send("GET", "/downloads/windows-update.json", {}, origin);
+        const RawReply signature = _http->send("GET", "/downloads/windows-update.json.sig", {}, origin);
+        QCOMPARE(manifest.status, 200);
+        QCOMPARE(signature.status, status);
+        QCOMPARE(verifies(manifest.body, signature.body), valid);
+        if (fault == "wrong") // well formed: 64 bytes in standard base64, only not this manifest's
+            QCOMPARE(QByteArray::fromBase64(signature.body.trimmed()).size(), 64);
+        if (fault == "empty")
+            QVERIFY(signature.body.isEmpty());
+    }
+    // A signature never verifies another manifest, nor the same one changed by a byte.
+    if (valid) {
+        const RawReply manifest = _http->send("GET", "/downloads/windows-update.json");
+        const QByteArray signature = _http->send("GET", "/downloads/windows-update.json.sig").body;
+        QByteArray changed = manifest.body;
+        changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 1);
+        QVERIFY(!verifies(changed, signature));
+    }
+    _http->control("update", {{"signature", "valid"}});
+}
+
+// A replayed release is the earlier one exactly as it was served, with its own genuine signature;
+// a release can be published with any date, so a stale or backdated one can be offered.
+void DevServerContractTest::replayedAndBackdatedReleases() {
+    auto fetch = [&](const QString &path) { return _http->send("GET", "/downloads/" + path).body; };
+    QVERIFY(_http
+                ->control("update", {{"version", "1.8.0"},
+                                     {"buildNumber", 20},
+                                     {"installerBytes", 2048},
+                                     {"publishedAtUtc", "2026-11-02T10:00:00Z"}})
+                .is_object());
+    const QByteArray olderManifest = fetch("windows-update.json");
+    const QByteArray olderSignature = fetch("windows-update.json.sig");
+    QCOMPARE(str(json::parse(olderManifest.toStdString())["publishedAtUtc"]),
+             QString("2026-11-02T10:00:00Z"));
+
+    QVERIFY(_http->control("update", {{"version", "1.9.0"}, {"buildNumber", 21}, {"installerBytes", 1024}})
+                .is_object());
+    const QByteArray newer = fetch("windows-update.json");
+    QCOMPARE(json::parse(newer.toStdString()).value("buildNumber", 0), 21);
+    QVERIFY(verifies(newer, fetch("windows-update.json.sig")));
+
+    const json replaying = _http->control("update", {{"replayPrevious", true}});
+    QCOMPARE(replaying.value("buildNumber", 0), 20);
+    QCOMPARE(fetch("windows-update.json"), olderManifest);
+    QCOMPARE(fetch("windows-update.json.sig"), olderSignature);
+    QVERIFY(verifies(olderManifest, olderSignature));
+    // The replayed release's installer is served too, matching its manifest; the newer one is not.
+    const RawReply installer = _http->send("GET", "/downloads/quorvel-windows-x64-1.8.0.exe?build=20");
+    QCOMPARE(installer.status, 200);
+    QCOMPARE(QCryptographicHash::hash(installer.body, QCryptographicHash::Sha256).toHex(),
+             QByteArray::fromStdString(
+                 json::parse(olderManifest.toStdString())["installer"]["sha256"].get<std::string>()));
+    QCOMPARE(_http->send("GET", "/downloads/quorvel-windows-x64-1.9.0.exe?build=21").status, 404);
+
+    _http->control("update", {{"replayPrevious", false}});
+    QCOMPARE(fetch("windows-update.json"), newer);
+
+    // Refusals change nothing: a date that does not parse, a replay beside a new release.
+    QVERIFY(_http->control("update", {{"version", "2.0.0"}, {"publishedAtUtc", "yesterday"}}).is_null());
+    QVERIFY(_http->control("update", {{"version", "2.0.0"}, {"replayPrevious", true}}).is_null());
+    QVERIFY(_http->control("update", {{"signature", "forged"}}).is_null());
+    QCOMPARE(fetch("windows-update.json"), newer);
+}
+
+// A trickled body comes a few bytes at a time, whole and unchanged, and takes its time.
+void DevServerContractTest::trickledBodies_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("manifest") << "manifest"
+                              << "windows-update.json";
+    QTest::newRow("signature") << "signature"
+                               << "windows-update.json.sig";
+    QTest::newRow("installer") << "installer"
+                               << "quorvel-windows-x64-1.9.0.exe?build=21";
+}
+
+void DevServerContractTest::trickledBodies() {
+    QFETCH(QString, which);
+    QFETCH(QString, path);
+    const QByteArray whole = _http->send("GET", "/downloads/" + path).body;
+    QVERIFY(!whole.isEmpty());
+    const qint64 piece = 256, interval = 40;
+    QVERIFY(_http
+                ->control("update", {{"trickle", which.toStdString()},
+                                     {"trickleBytes", piece},
+                                     {"trickleIntervalMs", interval}})
+                .is_object());
+    QElapsedTimer timer;
+    timer.start();
+    const RawReply trickled = _http->send("GET", "/downloads/" + path);
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(trickled.body, whole);
+    const qint64 pieces = (whole.size() + piece - 1) / piece;
+    QVERIFY2(elapsed >= pieces * interval,
+             qPrintable(QString("%1 pieces in %2 ms").arg(pieces).arg(elapsed)));
+    _http->control("update", {{"trickle", "none"}});
 }
 
 // What the platform and the seeded members do on the clock: payment time-outs,
