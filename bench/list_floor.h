@@ -1,0 +1,86 @@
+#pragma once
+
+// The floor of the list benchmarks: what showing the same number of card-like rows costs the
+// plainest good way, a QListView over a small model with a delegate that paints each row (a
+// white rounded box with a title, two lines of text, a badge and an amount) at a fixed height.
+
+#include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace quorvel::bench {
+
+class FloorModel : public QAbstractListModel {
+public:
+    explicit FloorModel(int rows) : _rows(rows) {}
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : _rows; }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        return QStringLiteral("Task %1: a 30 second product clip").arg(index.row() + 1);
+    }
+
+private:
+    int _rows;
+};
+
+class FloorDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int rowHeight = 180;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override {
+        return QSize(option.rect.width(), rowHeight);
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(option.rect).adjusted(0, 6, 0, -6);
+        QPainterPath path;
+        path.addRoundedRect(box, 14, 14);
+        painter->fillPath(path, Qt::white);
+        painter->setPen(QColor(0xE4, 0xE7, 0xEE));
+        painter->drawPath(path);
+        const QRect inner = box.toRect().adjusted(20, 16, -20, -16);
+        QFont title = option.font;
+        title.setPixelSize(18);
+        title.setBold(true);
+        painter->setFont(title);
+        painter->setPen(QColor(0x1D, 0x23, 0x33));
+        painter->drawText(inner.adjusted(0, 30, -140, 0), Qt::AlignLeft | Qt::AlignTop,
+                          index.data().toString());
+        QFont body = option.font;
+        body.setPixelSize(14);
+        painter->setFont(body);
+        painter->setPen(QColor(0x6B, 0x72, 0x80));
+        painter->drawText(inner.adjusted(0, 62, 0, -40), Qt::AlignLeft | Qt::TextWordWrap,
+                          QStringLiteral("Make a 30 second clip for the spring campaign; deliver an MP4 "
+                                         "link with the storyboard and the prompts that were used."));
+        painter->fillRect(QRect(inner.left(), inner.top(), 80, 22), QColor(0xEE, 0xEE, 0xFC));
+        painter->setPen(QColor(0x5B, 0x5C, 0xE2));
+        painter->drawText(QRect(inner.left(), inner.top(), 80, 22), Qt::AlignCenter, QStringLiteral("AI_VIDEO"));
+        painter->setPen(QColor(0x1D, 0x23, 0x33));
+        painter->drawText(inner, Qt::AlignRight | Qt::AlignTop, QStringLiteral("2,500.00 VND"));
+        painter->restore();
+    }
+};
+
+// Made, shown in the window's layout, laid out and painted by `settle`.
+struct ListFloor {
+    FloorModel model;
+    FloorDelegate delegate;
+    QListView view;
+
+    explicit ListFloor(int rows) : model(rows) {
+        view.setModel(&model);
+        view.setItemDelegate(&delegate);
+        view.setUniformItemSizes(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setFrameShape(QFrame::NoFrame);
+    }
+};
+
+} // namespace quorvel::bench
