@@ -9,7 +9,8 @@
 //   (d) the marketplace only: one character typed into the search field;
 //   (e) scrolling down by one viewport, painted.
 // Targets: (a) large / floor large <= 4; (a) large / (a) small <= 1.5; (b), (c), (d) / the floor's
-// build <= 1; (e) / the floor's scroll <= 3. Run it in the release build.
+// build <= 1; (e) / the floor's scroll <= 3. Run it in the release build; screens named as
+// arguments (marketplace, workbench, my_tasks, community, messages) run alone.
 
 #include "list_floor.h"
 #include "controller/fake_secure_session.h"
@@ -454,8 +455,12 @@ int main(int argc, char **argv) {
         return std::pair<double, double>(median(builds), median(scrolls));
     };
 
+    // Screens named on the command line run alone (all of them by default).
+    QStringList only = QCoreApplication::arguments().mid(1);
     std::vector<std::string> results;
     for (const Screen &screen : screens) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(screen.name)))
+            continue;
         const Figures small = measureScreen(screen, screen.small);
         const Figures large = measureScreen(screen, screen.large);
         const auto [floorSmall, floorSmallScroll] = measureFloor(screen.small);

@@ -148,7 +148,7 @@ int main(int argc, char **argv) {
         layout->addWidget(page);
         settle();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (page->visibleTradeCards().size() != kTrades || page->clockCardCount() != kCounting) {
+        if (page->filteredTradeCount() != kTrades || page->clockCardCount() != kCounting) {
             std::fprintf(stderr, "the page does not show the trades\n");
             return 1;
         }
@@ -198,7 +198,7 @@ int main(int argc, char **argv) {
         QCoreApplication::sendPostedEvents(page, QEvent::MetaCall); // the coalesced sync
         layoutAndPaint();
         syncMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-        const TradeCard *card = page->tradeCard(31);
+        TradeCard *card = page->tradeCard(31);
         if (!card || card->disputeButton()->isHidden() || card->disputeButton()->isEnabled()) {
             std::fprintf(stderr, "the sync did not follow busyAction\n");
             return 1;
