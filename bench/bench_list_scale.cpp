@@ -110,7 +110,8 @@ QByteArray ownTasks(int count, int version) {
 // Trades of the member; the newest `counting` ones sold and waiting for the receipt confirmation.
 std::pair<QByteArray, QByteArray> trades(int count, int counting, int version) {
     static const char *statuses[] = {"CLAIMED", "DELIVERED", "REWORK_REQUIRED", "COMPLETED", "DISPUTED", "CANCELLED"};
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // One moment for the whole run, so a reload changes only the record meant to change.
+    static const QDateTime now = QDateTime::currentDateTimeUtc();
     std::vector<Json> buyer;
     std::vector<Json> seller;
     for (int id = 1; id <= count; ++id) {
@@ -214,14 +215,14 @@ struct Screen {
 } // namespace
 
 // The offscreen platform says on every new window that it cannot pass size hints on.
+QtMessageHandler defaultHandler = nullptr;
 void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    static const QtMessageHandler fallback = qInstallMessageHandler(nullptr);
-    if (!message.contains(QLatin1String("propagateSizeHints")) && fallback)
-        fallback(type, context, message);
+    if (!message.contains(QLatin1String("propagateSizeHints")) && defaultHandler)
+        defaultHandler(type, context, message);
 }
 
 int main(int argc, char **argv) {
-    qInstallMessageHandler(quietOffscreen);
+    defaultHandler = qInstallMessageHandler(quietOffscreen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
