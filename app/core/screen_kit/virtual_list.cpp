@@ -321,8 +321,11 @@ QWidget *VirtualListBase::scrollToWidget(Key key) {
     const int index = _index.value(key, -1);
     if (index < 0 || !_area)
         return nullptr;
-    // The scroll range must know the list's present height.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The scroll range must know the list's present height: let the layouts above take it in.
+    for (int pass = 0; pass < 8 && height() != _contentHeight; ++pass) {
+        updateGeometry();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     QScrollBar *bar = _area->verticalScrollBar();
     const int viewport = _area->viewport()->height();
     const int top = mapTo(_area->widget(), QPoint(0, _offsets.at(index))).y();
