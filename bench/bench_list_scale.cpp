@@ -429,33 +429,6 @@ int main(int argc, char **argv) {
         return figures;
     };
 
-    // The floor at a size: built and painted, then scrolled by one viewport.
-    const auto measureFloor = [&](int rows) {
-        std::vector<double> builds, scrolls;
-        for (int round = 0; round <= kBuildRounds; ++round) {
-            bench::ListFloor *floor = nullptr;
-            const double build = milliseconds([&] {
-                floor = new bench::ListFloor(rows);
-                layout->addWidget(&floor->view);
-                floor->view.show();
-                settleTurns();
-            });
-            QScrollBar *bar = floor->view.verticalScrollBar();
-            const int step = floor->view.viewport()->height();
-            const double scrolled = milliseconds([&] {
-                bar->setValue(bar->value() + step);
-                settle();
-            });
-            if (round > 0) {
-                builds.push_back(build);
-                scrolls.push_back(scrolled);
-            }
-            delete floor;
-            settleTurns();
-        }
-        return std::pair<double, double>(median(builds), median(scrolls));
-    };
-
     // Screens named on the command line run alone (all of them by default).
     QStringList only = QCoreApplication::arguments().mid(1);
     std::vector<std::string> results;
@@ -464,8 +437,10 @@ int main(int argc, char **argv) {
             continue;
         const Figures small = measureScreen(screen, screen.small);
         const Figures large = measureScreen(screen, screen.large);
-        const auto [floorSmall, floorSmallScroll] = measureFloor(screen.small);
-        const auto [floorLarge, floorLargeScroll] = measureFloor(screen.large);
+        const bench::FloorFigures floorSmallFigures = bench::measureFloor(layout, screen.small, kBuildRounds, settleTurns);
+        const bench::FloorFigures floorLargeFigures = bench::measureFloor(layout, screen.large, kBuildRounds, settleTurns);
+        const double floorSmall = floorSmallFigures.buildMs, floorSmallScroll = floorSmallFigures.scrollMs;
+        const double floorLarge = floorLargeFigures.buildMs, floorLargeScroll = floorLargeFigures.scrollMs;
         for (const auto &[size, f, fb, fs] :
              {std::tuple{screen.small, small, floorSmall, floorSmallScroll},
               std::tuple{screen.large, large, floorLarge, floorLargeScroll}}) {

@@ -13,6 +13,10 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace quorvel::bench {
 
 class FloorModel : public QAbstractListModel {
@@ -82,5 +86,40 @@ struct ListFloor {
         view.setFrameShape(QFrame::NoFrame);
     }
 };
+
+struct FloorFigures {
+    double buildMs = 0;  // made, shown, laid out and painted
+    double scrollMs = 0; // one viewport down, painted
+};
+
+// The floor for `rows` rows in `layout`'s window: the median of `rounds` builds and scrolls after
+// one warm-up. `settle` lays out and paints the window until nothing is left to do.
+inline FloorFigures measureFloor(QLayout *layout, int rows, int rounds, const std::function<void()> &settle) {
+    std::vector<double> builds;
+    std::vector<double> scrolls;
+    for (int round = 0; round <= rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        auto *floor = new ListFloor(rows);
+        layout->addWidget(&floor->view);
+        floor->view.show();
+        settle();
+        const double build = double(timer.nsecsElapsed()) / 1e6;
+        QScrollBar *bar = floor->view.verticalScrollBar();
+        timer.restart();
+        bar->setValue(bar->value() + floor->view.viewport()->height());
+        settle();
+        const double scroll = double(timer.nsecsElapsed()) / 1e6;
+        if (round > 0) {
+            builds.push_back(build);
+            scrolls.push_back(scroll);
+        }
+        delete floor;
+        settle();
+    }
+    std::sort(builds.begin(), builds.end());
+    std::sort(scrolls.begin(), scrolls.end());
+    return {builds[builds.size() / 2], scrolls[scrolls.size() / 2]};
+}
 
 } // namespace quorvel::bench
