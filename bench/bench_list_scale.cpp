@@ -9,7 +9,8 @@
 //   (d) the marketplace only: one character typed into the search field;
 //   (e) scrolling down by one viewport, painted.
 // Targets: (a) large / floor large <= 4; (a) large / (a) small <= 1.5; (b), (c), (d) / the floor's
-// build <= 1; (e) / the floor's scroll <= 3. Run it in the release build; screens named as
+// build <= 1; (e) / the floor's scroll <= 3. A build paints the whole window; a sync, a typed
+// character and a scroll paint what they made dirty, as the window does. Run it in the release build; screens named as
 // arguments (marketplace, workbench, my_tasks, community, messages) run alone.
 
 #include "list_floor.h"
@@ -259,8 +260,17 @@ int main(int argc, char **argv) {
         return 1;
     LayoutRequests requests;
     app.installEventFilter(&requests);
-    // Lays out and paints until nothing is left to do.
-    const auto settle = [&window, &requests] {
+    // Lays out and paints what a change marked dirty, as the window would, until nothing is left.
+    const auto settle = [&requests] {
+        for (int pass = 0; pass < 20; ++pass) {
+            const int before = requests.count;
+            QCoreApplication::sendPostedEvents(); // layout requests, then the repaint of dirty regions
+            if (requests.count == before)
+                break;
+        }
+    };
+    // Lays out and paints the whole window until nothing is left to do (a new page or floor).
+    const auto settleWhole = [&window, &requests] {
         for (int pass = 0; pass < 20; ++pass) {
             const int before = requests.count;
             QCoreApplication::sendPostedEvents();
@@ -274,7 +284,7 @@ int main(int argc, char **argv) {
         for (int turn = 0; turn < 10; ++turn) {
             const int before = requests.count;
             QCoreApplication::processEvents();
-            settle();
+            settleWhole();
             if (requests.count == before)
                 break;
         }
@@ -437,8 +447,8 @@ int main(int argc, char **argv) {
             continue;
         const Figures small = measureScreen(screen, screen.small);
         const Figures large = measureScreen(screen, screen.large);
-        const bench::FloorFigures floorSmallFigures = bench::measureFloor(layout, screen.small, kBuildRounds, settleTurns);
-        const bench::FloorFigures floorLargeFigures = bench::measureFloor(layout, screen.large, kBuildRounds, settleTurns);
+        const bench::FloorFigures floorSmallFigures = bench::measureFloor(layout, screen.small, kBuildRounds, settleTurns, settle);
+        const bench::FloorFigures floorLargeFigures = bench::measureFloor(layout, screen.large, kBuildRounds, settleTurns, settle);
         const double floorSmall = floorSmallFigures.buildMs, floorSmallScroll = floorSmallFigures.scrollMs;
         const double floorLarge = floorLargeFigures.buildMs, floorLargeScroll = floorLargeFigures.scrollMs;
         for (const auto &[size, f, fb, fs] :

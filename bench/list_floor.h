@@ -93,8 +93,10 @@ struct FloorFigures {
 };
 
 // The floor for `rows` rows in `layout`'s window: the median of `rounds` builds and scrolls after
-// one warm-up. `settle` lays out and paints the window until nothing is left to do.
-inline FloorFigures measureFloor(QLayout *layout, int rows, int rounds, const std::function<void()> &settle) {
+// one warm-up. `settle` lays out and paints the window until nothing is left to do; `settleScroll`
+// (when given) is what follows the scroll instead.
+inline FloorFigures measureFloor(QLayout *layout, int rows, int rounds, const std::function<void()> &settle,
+                                 const std::function<void()> &settleScroll = {}) {
     std::vector<double> builds;
     std::vector<double> scrolls;
     for (int round = 0; round <= rounds; ++round) {
@@ -108,7 +110,7 @@ inline FloorFigures measureFloor(QLayout *layout, int rows, int rounds, const st
         QScrollBar *bar = floor->view.verticalScrollBar();
         timer.restart();
         bar->setValue(bar->value() + floor->view.viewport()->height());
-        settle();
+        (settleScroll ? settleScroll : settle)();
         const double scroll = double(timer.nsecsElapsed()) / 1e6;
         if (round > 0) {
             builds.push_back(build);
