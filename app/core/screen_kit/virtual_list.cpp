@@ -30,14 +30,14 @@ VirtualListBase::VirtualListBase(QScrollArea *area, QWidget *parent) : QWidget(p
     setFocusPolicy(Qt::TabFocus);
     if (_area) {
         connect(_area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
-        _area->viewport()->installEventFilter(this);
+        _viewport = _area->viewport();
+        _viewport->installEventFilter(this);
     }
 }
 
-VirtualListBase::~VirtualListBase() {
-    if (_area)
-        _area->viewport()->removeEventFilter(this);
-}
+// The viewport forgets the filter by itself (filters are held as guarded pointers); the scroll
+// area may be half gone here, so it is not touched.
+VirtualListBase::~VirtualListBase() = default;
 
 void VirtualListBase::setSpacing(int spacing) {
     _spacing = spacing;
@@ -377,7 +377,7 @@ void VirtualListBase::showEvent(QShowEvent *event) {
 }
 
 bool VirtualListBase::eventFilter(QObject *watched, QEvent *event) {
-    if (_area && watched == _area->viewport() && event->type() == QEvent::Resize)
+    if (watched == _viewport && event->type() == QEvent::Resize)
         place();
     if (event->type() == QEvent::FocusIn && !_moving && watched->isWidgetType()) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();

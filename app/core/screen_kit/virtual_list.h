@@ -112,6 +112,7 @@ private:
     void watchFocus(QWidget *card);
 
     QPointer<QScrollArea> _area;
+    QPointer<QWidget> _viewport;
     bool _moving = false; // the list itself moves the focus
     int _spacing = 12;
     Columns _columns;
