@@ -13,6 +13,7 @@
 // character and a scroll paint what they made dirty, as the window does. Run it in the release build; screens named as
 // arguments (marketplace, workbench, my_tasks, community, messages) run alone.
 
+#include "layout_requests.h"
 #include "list_floor.h"
 #include "controller/fake_secure_session.h"
 #include "controller/fake_service.h"
@@ -171,18 +172,6 @@ QByteArray notifications(int count, int version) {
     return pagedItems(items);
 }
 
-// Counts the layout requests delivered, to tell when the window has settled.
-class LayoutRequests : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::LayoutRequest)
-            ++count;
-        return false;
-    }
-};
 
 double milliseconds(const std::function<void()> &run) {
     QElapsedTimer timer;
@@ -258,7 +247,7 @@ int main(int argc, char **argv) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    LayoutRequests requests;
+    bench::LayoutRequests requests;
     app.installEventFilter(&requests);
     // Lays out and paints what a change marked dirty, as the window would, until nothing is left.
     const auto settle = [&requests] {

@@ -10,6 +10,7 @@
 // Each measurement includes the layout and one repaint of the window, as a person would see it.
 // Run it in the release build.
 
+#include "layout_requests.h"
 #include "list_floor.h"
 #include "core/localization/app_localization.h"
 #include "core/theme/app_theme.h"
@@ -80,18 +81,6 @@ QByteArray trades(int first) {
         nlohmann::ordered_json{{"items", items}, {"nextCursor", nullptr}, {"hasMore", false}}.dump());
 }
 
-// Counts the layout requests delivered, to tell when the window has settled.
-class LayoutRequests : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::LayoutRequest)
-            ++count;
-        return false;
-    }
-};
 
 double milliseconds(const std::function<void()> &run) {
     QElapsedTimer timer;
@@ -160,7 +149,7 @@ int main(int argc, char **argv) {
 
     // Lays out and paints until nothing is left to do: a scroll bar that appears narrows the
     // column and asks for another pass.
-    LayoutRequests requests;
+    bench::LayoutRequests requests;
     app.installEventFilter(&requests);
     const auto settle = [&window, &requests] {
         for (int pass = 0; pass < 20; ++pass) {
