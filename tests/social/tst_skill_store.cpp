@@ -161,11 +161,11 @@ private Q_SLOTS:
         QVERIFY(f.reload());
         // The column stands inside 32-pixel margins and the scroll bar's room.
         f.resize(QSize(gridWidth + 2 * 32, 900));
-        const int available = page->grid()->geometry().width();
+        const int available = page->skillGrid()->width();
         if (available != gridWidth)
             f.resize(QSize(gridWidth + 2 * 32 + (gridWidth - available), 900));
-        QCOMPARE(page->grid()->geometry().width(), gridWidth);
-        QCOMPARE(page->grid()->columns(), columns);
+        QCOMPARE(page->skillGrid()->width(), gridWidth);
+        QCOMPARE(page->gridColumns(), columns);
         const QList<SkillCard *> cards = page->visibleSkillCards();
         const int expectedWidth = (gridWidth - (columns - 1) * SkillStorePage::gridGap) / columns;
         QVERIFY(qAbs(cards.first()->width() - expectedWidth) <= 1);

@@ -62,32 +62,28 @@ CommunityPage::CommunityPage(PlatformController *controller, QWidget *parent)
     _feed->setRowSpacing(feedGap);
     _feed->setStackSpacing(feedGap);
     _feed->setSecondAboveWhenStacked(true);
-    auto *list = new QWidget;
-    list->setObjectName(QStringLiteral("post-list"));
-    auto *cardColumn = new QVBoxLayout(list);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
-    // Cards keep room above their box for the hover lift; the boxes stand 12 apart.
-    cardColumn->setSpacing(postGap - HoverCard::lift);
-    _empty = new EmptyStatePanel(QLatin1String(icons::forum));
-    _empty->setObjectName(QStringLiteral("posts-empty"));
-    _posts = new ContentSwitch(list, _empty);
-    _posts->setObjectName(QStringLiteral("post-area"));
-    _leaderboard = new LeaderboardPanel;
-    _feed->addWidget(_posts);
-    _feed->addWidget(_leaderboard);
-    column->addWidget(feed);
-    column->addStretch(1);
-
-    _cards = std::make_unique<KeyedList<CommunityPost, PostCard>>(
-        cardColumn, [](const CommunityPost &post) { return post.id; },
-        [this](const CommunityPost &) {
+    _cards = new VirtualKeyedList<PostCard::View, PostCard>(
+        _scroll, [](const PostCard::View &view) { return view.post.id; },
+        [this] {
             auto *card = new PostCard;
             connect(card, &PostCard::likeRequested, this, [this](const CommunityPost &post) { like(post); });
             connect(card, &PostCard::commentsRequested, this,
                     [this](const CommunityPost &post) { comments(post); });
             return card;
         },
-        [](PostCard *, const CommunityPost &) {});
+        [](PostCard *card, const PostCard::View &view) { card->sync(AppStrings::of(), view); });
+    _cards->setObjectName(QStringLiteral("post-list"));
+    // Cards keep room above their box for the hover lift; the boxes stand 12 apart.
+    _cards->setSpacing(postGap - HoverCard::lift);
+    _empty = new EmptyStatePanel(QLatin1String(icons::forum));
+    _empty->setObjectName(QStringLiteral("posts-empty"));
+    _posts = new ContentSwitch(_cards, _empty);
+    _posts->setObjectName(QStringLiteral("post-area"));
+    _leaderboard = new LeaderboardPanel;
+    _feed->addWidget(_posts);
+    _feed->addWidget(_leaderboard);
+    column->addWidget(feed);
+    column->addStretch(1);
 
     _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
         if (alive)
@@ -120,8 +116,10 @@ QList<PostCard *> CommunityPage::postCards() const {
     return _cards->cards();
 }
 
-PostCard *CommunityPage::postCard(qint64 postId) const {
-    return _cards->card(postId);
+PostCard *CommunityPage::postCard(qint64 postId) {
+    if (PostCard *card = _cards->card(postId))
+        return card;
+    return _cards->scrollTo(postId);
 }
 
 bool CommunityPage::leaderboardBesidePosts() const {
@@ -151,16 +149,13 @@ void CommunityPage::sync() {
     _leaderboard->sync(s, controller ? controller->leaderboard() : QList<LeaderboardEntry>());
 
     const QList<CommunityPost> posts = controller ? controller->communityPosts() : QList<CommunityPost>();
-    _cards->sync(posts);
-    QSet<qint64> seen; // the first post of an id has the card
-    seen.reserve(posts.size());
+    QList<PostCard::View> views;
+    views.reserve(posts.size());
     for (const CommunityPost &post : posts) {
-        if (seen.contains(post.id))
-            continue;
-        seen.insert(post.id);
         const ActionState state = ActionState::of(busy, likeKey + QString::number(post.id));
-        _cards->card(post.id)->sync(s, {post, state.enabled, state.busy, _language});
+        views.append({post, state.enabled, state.busy, _language});
     }
+    _cards->sync(views);
     const bool loading = controller && controller->sectionLoading(communitySection);
     _posts->setState(ContentSwitch::stateFor(loading, posts.isEmpty()));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/keyed_list.h"
+#include "core/screen_kit/virtual_keyed_list.h"
+#include "features/community/post_card.h"
 #include "data/models/social_models.h"
 #include "features/community/post_dialog.h"
 #include "features/platform/lifetime.h"
@@ -25,7 +26,6 @@ class EmptyStatePanel;
 class LeaderboardPanel;
 class PageHeader;
 class PlatformController;
-class PostCard;
 class PullToRefresh;
 class ScreenScroll;
 class SplitLayout;
@@ -69,8 +69,12 @@ public:
     SplitLayout *feedLayout() const { return _feed; }
     ScreenScroll *scrollArea() const { return _scroll; }
     PullToRefresh *pullToRefresh() const { return _pull; }
+    // The post cards that exist now (those in and near the view), in order.
     QList<PostCard *> postCards() const;
-    PostCard *postCard(qint64 postId) const;
+    // The card of a listed post, scrolled into view (null for a post not in the feed).
+    PostCard *postCard(qint64 postId);
+    // The ids of the posts in the feed, in order.
+    QList<qint64> listedPostIds() const { return _cards->keys(); }
     bool leaderboardBesidePosts() const;
 
 private:
@@ -92,7 +96,7 @@ private:
     ContentSwitch *_posts;
     EmptyStatePanel *_empty;
     LeaderboardPanel *_leaderboard;
-    std::unique_ptr<KeyedList<CommunityPost, PostCard>> _cards;
+    VirtualKeyedList<PostCard::View, PostCard> *_cards;
     CoalescedCall _sync{this, [this] { sync(); }};
 };
 

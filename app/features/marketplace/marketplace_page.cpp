@@ -107,15 +107,21 @@ MarketplacePage::MarketplacePage(PlatformController *controller, bool offerTestF
     _heading = new SectionHeading(QString(), QString());
     _heading->setObjectName(QStringLiteral("task-heading"));
     taskColumn->addWidget(_heading);
-    auto *list = new QWidget;
-    list->setObjectName(QStringLiteral("task-list"));
-    auto *cardColumn = new QVBoxLayout(list);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
+    _cards = new VirtualKeyedList<TaskCard::View, TaskCard>(
+        _scroll, [](const TaskCard::View &view) { return view.task.id; },
+        [this] {
+            auto *card = new TaskCard;
+            connect(card, &TaskCard::claimRequested, this,
+                    [this](const TaskItem &task) { startDetached(_claim(task)); });
+            return card;
+        },
+        [](TaskCard *card, const TaskCard::View &view) { card->sync(AppStrings::of(), view); });
+    _cards->setObjectName(QStringLiteral("task-list"));
     // Cards keep 2 pixels above their box for the hover lift: 10 + 2 makes the 12 between boxes.
-    cardColumn->setSpacing(12 - HoverCard::lift);
+    _cards->setSpacing(12 - HoverCard::lift);
     _empty = new EmptyStatePanel(QLatin1String(icons::inbox), QLatin1String(icons::refresh));
     _empty->setObjectName(QStringLiteral("empty-tasks"));
-    _listSwitch = new ContentSwitch(list, _empty);
+    _listSwitch = new ContentSwitch(_cards, _empty);
     taskColumn->addWidget(_listSwitch);
     taskColumn->addStretch(1);
     _side = new MarketplaceSide(offerTestFunds);
@@ -123,16 +129,6 @@ MarketplacePage::MarketplacePage(PlatformController *controller, bool offerTestF
     _area->addWidget(_side);
     column->addWidget(area);
     column->addStretch(1);
-
-    _cards = std::make_unique<KeyedList<TaskItem, TaskCard>>(
-        cardColumn, [](const TaskItem &task) { return task.id; },
-        [this](const TaskItem &) {
-            auto *card = new TaskCard;
-            connect(card, &TaskCard::claimRequested, this,
-                    [this](const TaskItem &task) { startDetached(_claim(task)); });
-            return card;
-        },
-        [](TaskCard *, const TaskItem &) {});
 
     _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
         if (alive)
@@ -171,15 +167,13 @@ QString MarketplacePage::searchText() const {
 }
 
 QList<TaskCard *> MarketplacePage::visibleTaskCards() const {
-    QList<TaskCard *> shown;
-    for (TaskCard *card : _cards->cards())
-        if (!card->isHidden())
-            shown.append(card);
-    return shown;
+    return _cards->cards();
 }
 
-TaskCard *MarketplacePage::taskCard(qint64 taskId) const {
-    return _cards->card(taskId);
+TaskCard *MarketplacePage::taskCard(qint64 taskId) {
+    if (TaskCard *card = _cards->card(taskId))
+        return card;
+    return _cards->scrollTo(taskId);
 }
 
 bool MarketplacePage::sideBesideList() const {
@@ -223,20 +217,16 @@ void MarketplacePage::syncTasks() {
     const QString language = s.languageSubtag();
     const QDateTime now = QDateTime::currentDateTimeUtc();
 
-    int visible = 0;
-    _cards->sync(pool, [&](const TaskItem &task) {
-        const bool shown = taskMatches(task, query, _category);
-        visible += shown ? 1 : 0;
-        return shown;
-    });
-    for (const TaskItem &task : pool) {
-        TaskCard *card = _cards->card(task.id);
-        if (!card || card->isHidden())
-            continue;
-        TaskCard::View view{task, memberId, busy == claimKeyPrefix + QString::number(task.id),
-                            deadlineLabel(task.deadlineAt, now), language};
-        card->sync(s, view);
-    }
+    // One view per task that passes the filter; the list updates the shown cards whose view
+    // changed and makes the others when they scroll into reach.
+    QList<TaskCard::View> views;
+    views.reserve(pool.size());
+    for (const TaskItem &task : pool)
+        if (taskMatches(task, query, _category))
+            views.append({task, memberId, busy == claimKeyPrefix + QString::number(task.id),
+                          deadlineLabel(task.deadlineAt, now), language});
+    _cards->sync(views);
+    const int visible = int(views.size());
     _heading->setTitle(s.t(QStringLiteral("recommended")));
     _heading->setSubtitle(QString::number(visible) + QLatin1Char(' ') + s.t(QStringLiteral("matching")));
     _listSwitch->setState(ContentSwitch::stateFor(false, visible == 0));

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/keyed_list.h"
+#include "core/screen_kit/virtual_keyed_list.h"
+#include "features/marketplace/task_card.h"
 #include "data/models/trade_models.h"
 #include "features/platform/lifetime.h"
 
@@ -31,7 +32,6 @@ class PullToRefresh;
 class SearchBar;
 class SectionHeading;
 class SplitLayout;
-class TaskCard;
 
 // The member's start page: the header with the new-task button, the four key figures, the
 // automatic-claiming panel, the search with its refresh button, the category chips, the open tasks
@@ -80,8 +80,13 @@ public:
     QScrollArea *scrollArea() const { return _scroll; }
     PullToRefresh *pullToRefresh() const { return _pull; }
     // The task cards shown (in order), and one by task id.
+    // The task cards that exist now (those in and near the view), in order.
     QList<TaskCard *> visibleTaskCards() const;
-    TaskCard *taskCard(qint64 taskId) const;
+    // The card of a shown task, scrolled into view (null for a task the filter leaves out).
+    TaskCard *taskCard(qint64 taskId);
+    // The number of tasks that pass the search and the category.
+    int visibleTaskCount() const { return _cards->count(); }
+    VirtualKeyedList<TaskCard::View, TaskCard> *taskList() const { return _cards; }
     bool sideBesideList() const;
 
 private:
@@ -108,7 +113,7 @@ private:
     ContentSwitch *_listSwitch;
     EmptyStatePanel *_empty;
     MarketplaceSide *_side;
-    std::unique_ptr<KeyedList<TaskItem, TaskCard>> _cards;
+    VirtualKeyedList<TaskCard::View, TaskCard> *_cards;
     CoalescedCall _sync{this, [this] { sync(); }};
 };
 

@@ -18,6 +18,7 @@
 #include "features/platform/platform_controller.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -51,11 +52,17 @@ MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
     // One panel holds the list, its empty state or its progress indicator; rows run to its edges.
     _panel = new AppPanel(nullptr, 1);
     _panel->setObjectName(QStringLiteral("messages-panel"));
-    auto *list = new QWidget;
-    list->setObjectName(QStringLiteral("notification-list"));
-    auto *rowColumn = new QVBoxLayout(list);
-    rowColumn->setContentsMargins(0, 0, 0, 0);
-    rowColumn->setSpacing(0);
+    _rows = new VirtualKeyedList<NotificationRow::View, NotificationRow>(
+        _scroll, [](const NotificationRow::View &view) { return view.notification.id; },
+        [this] {
+            auto *row = new NotificationRow;
+            connect(row, &NotificationRow::activated, this,
+                    [this](const NotificationItem &item) { markRead(item); });
+            return row;
+        },
+        [](NotificationRow *row, const NotificationRow::View &view) { row->sync(view); });
+    _rows->setObjectName(QStringLiteral("notification-list"));
+    _rows->setSpacing(0);
     auto *empty = new QWidget;
     empty->setObjectName(QStringLiteral("messages-empty"));
     auto *emptyColumn = new QVBoxLayout(empty);
@@ -69,21 +76,11 @@ MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
     _empty->setWordWrap(true);
     theme.applyTextStyle(_empty, TextRole::bodyMedium);
     emptyColumn->addWidget(_empty);
-    _area = new ContentSwitch(list, empty);
+    _area = new ContentSwitch(_rows, empty);
     _area->setObjectName(QStringLiteral("messages-area"));
     _panel->setContent(_area);
     column->addWidget(_panel);
     column->addStretch(1);
-
-    _rows = std::make_unique<KeyedList<NotificationItem, NotificationRow>>(
-        rowColumn, [](const NotificationItem &item) { return item.id; },
-        [this](const NotificationItem &) {
-            auto *row = new NotificationRow;
-            connect(row, &NotificationRow::activated, this,
-                    [this](const NotificationItem &item) { markRead(item); });
-            return row;
-        },
-        [](NotificationRow *, const NotificationItem &) {});
 
     _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
         if (alive)
@@ -114,8 +111,10 @@ QList<NotificationRow *> MessagesPage::rows() const {
     return _rows->cards();
 }
 
-NotificationRow *MessagesPage::row(qint64 notificationId) const {
-    return _rows->card(notificationId);
+NotificationRow *MessagesPage::row(qint64 notificationId) {
+    if (NotificationRow *row = _rows->card(notificationId))
+        return row;
+    return _rows->scrollTo(notificationId);
 }
 
 void MessagesPage::setUnreadOnly(bool unreadOnly) {
@@ -144,17 +143,20 @@ void MessagesPage::sync() {
     const QList<NotificationItem> notifications =
         _controller ? _controller->notifications() : QList<NotificationItem>();
     const bool idle = !(_controller && _controller->busyAction());
-    _rows->sync(notifications);
-    // One row per id (the first entry of an id shows); dividers go between the rows shown.
-    const QList<NotificationRow *> rows = _rows->cards();
-    qsizetype index = 0;
+    // One row per id (the first entry of an id shows); dividers go between the rows.
+    QList<NotificationRow::View> views;
+    views.reserve(notifications.size());
+    QSet<qint64> seen;
+    seen.reserve(notifications.size());
     for (const NotificationItem &item : notifications) {
-        NotificationRow *row = index < rows.size() ? rows.at(index) : nullptr;
-        if (!row || row != _rows->card(item.id))
+        if (seen.contains(item.id))
             continue;
-        row->sync({item, !item.read && idle, index == 0, index == rows.size() - 1});
-        ++index;
+        seen.insert(item.id);
+        views.append({item, !item.read && idle, views.isEmpty(), false});
     }
+    if (!views.isEmpty())
+        views.last().last = true;
+    _rows->sync(views);
     const bool loading = _controller && _controller->sectionLoading(notificationsSection);
     _area->setState(ContentSwitch::stateFor(loading, notifications.isEmpty()));
 }

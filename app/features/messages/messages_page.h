@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/keyed_list.h"
+#include "core/screen_kit/virtual_keyed_list.h"
+#include "features/messages/notification_row.h"
 #include "data/models/social_models.h"
 #include "features/platform/lifetime.h"
 
@@ -19,7 +20,6 @@ namespace quorvel {
 
 class AppPanel;
 class ContentSwitch;
-class NotificationRow;
 class PageHeader;
 class PlatformController;
 class PullToRefresh;
@@ -59,8 +59,12 @@ public:
     QLabel *emptyLabel() const { return _empty; }
     ScreenScroll *scrollArea() const { return _scroll; }
     PullToRefresh *pullToRefresh() const { return _pull; }
+    // The rows that exist now (those in and near the view), in order.
     QList<NotificationRow *> rows() const;
-    NotificationRow *row(qint64 notificationId) const;
+    // The row of a listed notification, scrolled into view (null for one not in the list).
+    NotificationRow *row(qint64 notificationId);
+    // The ids of the notifications listed, in order.
+    QList<qint64> listedIds() const { return _rows->keys(); }
 
 private:
     void retranslate();
@@ -78,7 +82,7 @@ private:
     AppPanel *_panel;
     ContentSwitch *_area;
     QLabel *_empty;
-    std::unique_ptr<KeyedList<NotificationItem, NotificationRow>> _rows;
+    VirtualKeyedList<NotificationRow::View, NotificationRow> *_rows;
     CoalescedCall _sync{this, [this] { sync(); }};
 };
 

@@ -31,6 +31,9 @@ namespace quorvel {
 
 namespace {
 
+// Three columns from 920, two from 600, else one.
+const QList<ColumnBreakpoint> gridBreakpoints{{920, 3}, {600, 2}};
+
 const QString skillsSection = QStringLiteral("skills");
 const QString startKey = QStringLiteral("start-skill:");
 const QString completeKey = QStringLiteral("complete-skill:");
@@ -75,27 +78,26 @@ SkillStorePage::SkillStorePage(PlatformController *controller, QWidget *parent)
     _chips->setObjectName(QStringLiteral("skill-category-chips"));
     column->addWidget(_chips);
 
-    auto *gridWidget = new QWidget;
-    gridWidget->setObjectName(QStringLiteral("skill-grid"));
-    _grid = new ColumnGridLayout({{920, 3}, {600, 2}}, 1, gridWidget);
-    _grid->setHorizontalSpacing(gridGap);
-    // Cards keep room above their box for the hover lift; the boxes stand 14 apart.
-    _grid->setVerticalSpacing(gridGap - HoverCard::lift);
-    _empty = new EmptyStatePanel(QLatin1String(icons::extension));
-    _empty->setObjectName(QStringLiteral("skills-empty"));
-    _area = new ContentSwitch(gridWidget, _empty);
-    _area->setObjectName(QStringLiteral("skill-area"));
-    column->addWidget(_area);
-    column->addStretch(1);
-
-    _cards = std::make_unique<KeyedList<SkillItem, SkillCard>>(
-        _grid, [](const SkillItem &skill) { return skill.id; },
-        [this](const SkillItem &) {
+    _cards = new VirtualKeyedList<SkillCard::View, SkillCard>(
+        _scroll, [](const SkillCard::View &view) { return view.skill.id; },
+        [this] {
             auto *card = new SkillCard;
             connect(card, &SkillCard::runRequested, this, [this](const SkillItem &skill) { run(skill); });
             return card;
         },
-        [](SkillCard *, const SkillItem &) {});
+        [](SkillCard *card, const SkillCard::View &view) { card->sync(AppStrings::of(), view); });
+    _cards->setObjectName(QStringLiteral("skill-grid"));
+    _cards->setColumns([](int width) { return ColumnGridLayout::columnsFor(width, gridBreakpoints, 1); },
+                       gridGap);
+    // Cards keep room above their box for the hover lift; the boxes stand 14 apart.
+    _cards->setSpacing(gridGap - HoverCard::lift);
+    _empty = new EmptyStatePanel(QLatin1String(icons::extension));
+    _empty->setObjectName(QStringLiteral("skills-empty"));
+    _area = new ContentSwitch(_cards, _empty);
+    _area->setObjectName(QStringLiteral("skill-area"));
+    column->addWidget(_area);
+    column->addStretch(1);
+
     _rows = std::make_unique<KeyedList<SkillExecution, ExecutionRow>>(
         rowColumn, [](const SkillExecution &execution) { return execution.id; },
         [this](const SkillExecution &) {
@@ -132,15 +134,17 @@ SkillStorePage::~SkillStorePage() {
 }
 
 QList<SkillCard *> SkillStorePage::visibleSkillCards() const {
-    QList<SkillCard *> shown;
-    for (SkillCard *card : _cards->cards())
-        if (!card->isHidden())
-            shown.append(card);
-    return shown;
+    return _cards->cards();
 }
 
-SkillCard *SkillStorePage::skillCard(qint64 skillId) const {
-    return _cards->card(skillId);
+SkillCard *SkillStorePage::skillCard(qint64 skillId) {
+    if (SkillCard *card = _cards->card(skillId))
+        return card;
+    return _cards->scrollTo(skillId);
+}
+
+int SkillStorePage::gridColumns() const {
+    return ColumnGridLayout::columnsFor(_cards->width(), gridBreakpoints, 1);
 }
 
 QList<ExecutionRow *> SkillStorePage::executionRows() const {
@@ -206,18 +210,16 @@ void SkillStorePage::sync() {
     }
     _chips->setSelected(_category);
 
-    _cards->sync(skills, [this](const SkillItem &skill) { return skillInCategory(skill, _category); });
-    // Hidden cards are kept current too, so choosing their category shows them as they are.
-    QSet<qint64> seen; // the first skill of an id has the card
-    seen.reserve(skills.size());
+    QList<SkillCard::View> views;
+    views.reserve(skills.size());
     for (const SkillItem &skill : skills) {
-        if (seen.contains(skill.id))
+        if (!skillInCategory(skill, _category))
             continue;
-        seen.insert(skill.id);
         const ActionState state = ActionState::of(busy, startKey + QString::number(skill.id));
-        _cards->card(skill.id)->sync(s, {skill, state.enabled, state.busy, _language});
+        views.append({skill, state.enabled, state.busy, _language});
     }
-    _area->setState(ContentSwitch::stateFor(loading, _cards->visibleCount() == 0));
+    _cards->sync(views);
+    _area->setState(ContentSwitch::stateFor(loading, _cards->count() == 0));
 }
 
 void SkillStorePage::showError(std::exception_ptr error) {

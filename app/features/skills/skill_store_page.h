@@ -2,6 +2,8 @@
 
 #include "core/screen_kit/coalesced_call.h"
 #include "core/screen_kit/keyed_list.h"
+#include "core/screen_kit/virtual_keyed_list.h"
+#include "features/skills/skill_card.h"
 #include "data/models/social_models.h"
 #include "features/platform/lifetime.h"
 
@@ -21,7 +23,6 @@ namespace quorvel {
 class AppPanel;
 class BusyButton;
 class ChoiceChips;
-class ColumnGridLayout;
 class ContentSwitch;
 class EmptyStatePanel;
 class ExecutionRow;
@@ -29,7 +30,6 @@ class PageHeader;
 class PlatformController;
 class PullToRefresh;
 class ScreenScroll;
-class SkillCard;
 
 // The skill store: the published skills by category in a grid, the member's runs in progress with
 // the button that completes each, and the run button of every skill. It loads the skills section
@@ -64,12 +64,16 @@ public:
     ChoiceChips *categoryChips() const { return _chips; }
     ContentSwitch *skillArea() const { return _area; }
     EmptyStatePanel *emptyPanel() const { return _empty; }
-    ColumnGridLayout *grid() const { return _grid; }
+    // The skill grid and its columns at its present width.
+    QWidget *skillGrid() const { return _cards; }
+    int gridColumns() const;
     ScreenScroll *scrollArea() const { return _scroll; }
     PullToRefresh *pullToRefresh() const { return _pull; }
     // The skill cards shown, in order; one by skill id (shown or not).
+    // The skill cards that exist now (those in and near the view), in order.
     QList<SkillCard *> visibleSkillCards() const;
-    SkillCard *skillCard(qint64 skillId) const;
+    // The card of a shown skill, scrolled into view (null for a skill the category leaves out).
+    SkillCard *skillCard(qint64 skillId);
     QList<ExecutionRow *> executionRows() const;
 
 private:
@@ -91,9 +95,8 @@ private:
     ChoiceChips *_chips;
     QStringList _categories;
     ContentSwitch *_area;
-    ColumnGridLayout *_grid;
     EmptyStatePanel *_empty;
-    std::unique_ptr<KeyedList<SkillItem, SkillCard>> _cards;
+    VirtualKeyedList<SkillCard::View, SkillCard> *_cards;
     std::unique_ptr<KeyedList<SkillExecution, ExecutionRow>> _rows;
     CoalescedCall _sync{this, [this] { sync(); }};
 };

@@ -70,11 +70,19 @@ MyTasksPage::MyTasksPage(PlatformController *controller, QWidget *parent)
     auto *listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(12);
-    auto *cards = new QWidget;
-    auto *cardColumn = new QVBoxLayout(cards);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(12);
-    listColumn->addWidget(cards);
+    _cards = new VirtualKeyedList<MyTaskCard::View, MyTaskCard>(
+        _scroll, [](const MyTaskCard::View &view) { return view.task.id; },
+        [this] {
+            auto *card = new MyTaskCard;
+            connect(card, &MyTaskCard::publishRequested, this,
+                    [this](const TaskItem &task) { startDetached(_publish(task)); });
+            connect(card, &MyTaskCard::cancelRequested, this,
+                    [this](const TaskItem &task) { startDetached(_cancel(task)); });
+            return card;
+        },
+        [](MyTaskCard *card, const MyTaskCard::View &view) { card->sync(AppStrings::of(), view); });
+    _cards->setSpacing(12);
+    listColumn->addWidget(_cards);
     _empty = new EmptyStatePanel(QLatin1String(icons::assignment));
     _empty->setObjectName(QStringLiteral("empty-my-tasks"));
     _listSwitch = new ContentSwitch(list, _empty);
@@ -84,18 +92,6 @@ MyTasksPage::MyTasksPage(PlatformController *controller, QWidget *parent)
     _loadMoreButton->hide();
     column->addWidget(_loadMoreButton, 0, Qt::AlignHCenter);
     column->addStretch(1);
-
-    _cards = std::make_unique<KeyedList<TaskItem, MyTaskCard>>(
-        cardColumn, [](const TaskItem &task) { return task.id; },
-        [this](const TaskItem &) {
-            auto *card = new MyTaskCard;
-            connect(card, &MyTaskCard::publishRequested, this,
-                    [this](const TaskItem &task) { startDetached(_publish(task)); });
-            connect(card, &MyTaskCard::cancelRequested, this,
-                    [this](const TaskItem &task) { startDetached(_cancel(task)); });
-            return card;
-        },
-        [](MyTaskCard *, const TaskItem &) {});
 
     _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
         if (alive)
@@ -133,15 +129,13 @@ void MyTasksPage::setStatusFilter(const QString &status) {
 }
 
 QList<MyTaskCard *> MyTasksPage::visibleTaskCards() const {
-    QList<MyTaskCard *> shown;
-    for (MyTaskCard *card : _cards->cards())
-        if (!card->isHidden())
-            shown.append(card);
-    return shown;
+    return _cards->cards();
 }
 
-MyTaskCard *MyTasksPage::taskCard(qint64 taskId) const {
-    return _cards->card(taskId);
+MyTaskCard *MyTasksPage::taskCard(qint64 taskId) {
+    if (MyTaskCard *card = _cards->card(taskId))
+        return card;
+    return _cards->scrollTo(taskId);
 }
 
 void MyTasksPage::sync() {
@@ -169,15 +163,12 @@ void MyTasksPage::syncCards() {
     const QString language = s.languageSubtag();
     const QDateTime now = _clock();
 
-    int visible = 0;
-    _cards->sync(tasks, [&](const TaskItem &task) {
-        const bool shown = _filter == allStatuses || task.status == _filter;
-        visible += shown ? 1 : 0;
-        return shown;
-    });
+    // One view per task the filter lets through; the list updates the shown cards whose view
+    // changed and makes the others when they scroll into reach.
+    QList<MyTaskCard::View> views;
+    views.reserve(tasks.size());
     for (const TaskItem &task : tasks) {
-        MyTaskCard *card = _cards->card(task.id);
-        if (!card || card->isHidden())
+        if (_filter != allStatuses && task.status != _filter)
             continue;
         MyTaskCard::View view;
         view.task = task;
@@ -188,8 +179,10 @@ void MyTasksPage::syncCards() {
             view.cancelRunning = *busy == idKey("cancel-task:", task.id);
         }
         view.language = language;
-        card->sync(s, view);
+        views.append(std::move(view));
     }
+    _cards->sync(views);
+    const int visible = int(views.size());
     _listSwitch->setState(ContentSwitch::stateFor(false, visible == 0));
 
     // Further pages of the member's tasks wait on the service: offer them at the end of the list.

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/keyed_list.h"
+#include "core/screen_kit/virtual_keyed_list.h"
 #include "core/screen_kit/screen_scroll.h"
 #include "data/models/trade_models.h"
 #include "features/platform/lifetime.h"
+#include "features/tasks/my_task_card.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -25,7 +26,6 @@ class BusyButton;
 class ChoiceChips;
 class ContentSwitch;
 class EmptyStatePanel;
-class MyTaskCard;
 class PageHeader;
 class PlatformController;
 class PullToRefresh;
@@ -67,8 +67,14 @@ public:
     BusyButton *loadMoreButton() const { return _loadMoreButton; }
     QScrollArea *scrollArea() const { return _scroll; }
     PullToRefresh *pullToRefresh() const { return _pull; }
+    // The task cards that exist now (those in and near the view), in order.
     QList<MyTaskCard *> visibleTaskCards() const;
-    MyTaskCard *taskCard(qint64 taskId) const;
+    // The card of a shown task, scrolled into view (null for a task the filter leaves out).
+    MyTaskCard *taskCard(qint64 taskId);
+    // The number of tasks the filter lets through.
+    int visibleTaskCount() const { return _cards->count(); }
+    // The ids of the tasks listed, in order (cards exist only for those in and near the view).
+    QList<qint64> listedTaskIds() const { return _cards->keys(); }
 
 private:
     void syncCards();
@@ -87,7 +93,7 @@ private:
     ContentSwitch *_listSwitch;
     EmptyStatePanel *_empty;
     BusyButton *_loadMoreButton;
-    std::unique_ptr<KeyedList<TaskItem, MyTaskCard>> _cards;
+    VirtualKeyedList<MyTaskCard::View, MyTaskCard> *_cards;
     CoalescedCall _sync{this, [this] { sync(); }};
 };
 

@@ -84,20 +84,9 @@ WorkbenchPage::WorkbenchPage(PlatformController *controller, QWidget *parent)
     timeline->contentLayout()->addWidget(timelineRow);
     column->addWidget(timeline);
 
-    auto *list = new QWidget;
-    list->setObjectName(QStringLiteral("trade-list"));
-    auto *cardColumn = new QVBoxLayout(list);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(14);
-    _empty = new EmptyStatePanel(QLatin1String(icons::handshake));
-    _empty->setObjectName(QStringLiteral("empty-trades"));
-    _listSwitch = new ContentSwitch(list, _empty);
-    column->addWidget(_listSwitch);
-    column->addStretch(1);
-
-    _cards = std::make_unique<KeyedList<TradeOrder, TradeCard>>(
-        cardColumn, [](const TradeOrder &trade) { return trade.id; },
-        [this](const TradeOrder &) {
+    _trades = new VirtualKeyedList<TradeCard::View, TradeCard>(
+        _scroll, [](const TradeCard::View &view) { return view.trade.id; },
+        [this] {
             auto *card = new TradeCard;
             connect(card, &TradeCard::deliverRequested, this,
                     [this](const TradeOrder &trade) { startDetached(_deliver(trade)); });
@@ -113,7 +102,14 @@ WorkbenchPage::WorkbenchPage(PlatformController *controller, QWidget *parent)
                     [this](const TradeOrder &trade) { startDetached(_showPaymentCode(trade)); });
             return card;
         },
-        [](TradeCard *, const TradeOrder &) {});
+        [this](TradeCard *card, const TradeCard::View &view) { card->sync(AppStrings::of(), view, _clock()); });
+    _trades->setObjectName(QStringLiteral("trade-list"));
+    _trades->setSpacing(14);
+    _empty = new EmptyStatePanel(QLatin1String(icons::handshake));
+    _empty->setObjectName(QStringLiteral("empty-trades"));
+    _listSwitch = new ContentSwitch(_trades, _empty);
+    column->addWidget(_listSwitch);
+    column->addStretch(1);
 
     _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
         if (alive)
@@ -179,15 +175,13 @@ void WorkbenchPage::setRoleFilter(const QString &role) {
 }
 
 QList<TradeCard *> WorkbenchPage::visibleTradeCards() const {
-    QList<TradeCard *> shown;
-    for (TradeCard *card : _cards->cards())
-        if (!card->isHidden())
-            shown.append(card);
-    return shown;
+    return _trades->cards();
 }
 
-TradeCard *WorkbenchPage::tradeCard(qint64 tradeId) const {
-    return _cards->card(tradeId);
+TradeCard *WorkbenchPage::tradeCard(qint64 tradeId) {
+    if (TradeCard *card = _trades->card(tradeId))
+        return card;
+    return _trades->scrollTo(tradeId);
 }
 
 QString WorkbenchPage::_titleFor(const TradeOrder &trade) const {
@@ -248,17 +242,14 @@ void WorkbenchPage::syncCards() {
     }
     const QString taskWord = s.t(QStringLiteral("taskNumber")) + QStringLiteral(" #");
 
-    int visible = 0;
-    _cards->sync(trades, [&](const TradeOrder &trade) {
-        const bool shown = shownFor(trade, memberId);
-        visible += shown ? 1 : 0;
-        return shown;
-    });
-    _clockCards.clear();
+    // One view per trade the filter lets through; the list updates the shown cards whose view
+    // changed and makes the others when they scroll into reach.
+    QList<TradeCard::View> views;
+    views.reserve(trades.size());
+    _clockTrades = 0;
     std::optional<QDateTime> firstCountdown;
     for (const TradeOrder &trade : trades) {
-        TradeCard *card = _cards->card(trade.id);
-        if (!card || card->isHidden())
+        if (!shownFor(trade, memberId))
             continue;
         TradeCard::View view;
         view.trade = trade;
@@ -272,13 +263,18 @@ void WorkbenchPage::syncCards() {
             view.confirmRunning = *busy == idKey("confirm-receipt:", trade.id);
         }
         view.language = language;
-        card->sync(s, view, now);
-        if (card->followsClock()) {
-            _clockCards.append(card);
+        if (tradeFollowsClock(trade, memberId)) {
+            ++_clockTrades;
             if (!firstCountdown)
                 firstCountdown = trade.checkoutPayment->receivedAt;
         }
+        views.append(std::move(view));
     }
+    _trades->sync(views);
+    // Cards bound earlier follow the clock as it is now.
+    for (TradeCard *card : _trades->cards())
+        card->syncClock(now);
+    const int visible = int(views.size());
     if (firstCountdown && *firstCountdown != _alignedTo)
         alignTick(*firstCountdown);
 
@@ -296,10 +292,11 @@ void WorkbenchPage::alignTick(const QDateTime &receivedAt) {
 }
 
 void WorkbenchPage::tick() {
-    if (_clockCards.isEmpty())
+    if (_clockTrades == 0)
         return;
+    // Only the cards that exist follow the clock; the others read it when they are bound.
     const QDateTime now = _clock();
-    for (TradeCard *card : std::as_const(_clockCards))
+    for (TradeCard *card : _trades->cards())
         card->syncClock(now);
 }
 

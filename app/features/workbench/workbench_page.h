@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/keyed_list.h"
+#include "core/screen_kit/virtual_keyed_list.h"
 #include "core/screen_kit/screen_scroll.h"
 #include "data/models/trade_models.h"
+#include "features/workbench/trade_card.h"
 #include "features/platform/lifetime.h"
 
 #include <QDateTime>
@@ -32,7 +33,6 @@ class PlatformController;
 class PullToRefresh;
 class SectionHeading;
 class SplitLayout;
-class TradeCard;
 class WorkbenchStats;
 
 // Where the member follows every trade, as buyer or as seller, and takes its next step: the
@@ -87,10 +87,15 @@ public:
     QScrollArea *scrollArea() const { return _scroll; }
     PullToRefresh *pullToRefresh() const { return _pull; }
     QTimer *tickTimer() const { return _tick; }
-    // The trade cards shown (in order), one by trade id, and those that follow the clock.
+    // The trade cards that exist now (those in and near the view), in order.
     QList<TradeCard *> visibleTradeCards() const;
-    TradeCard *tradeCard(qint64 tradeId) const;
-    int clockCardCount() const { return int(_clockCards.size()); }
+    // The card of a listed trade, scrolled into view (null for a trade the filter leaves out).
+    TradeCard *tradeCard(qint64 tradeId);
+    // The listed trades whose card follows the clock.
+    int clockCardCount() const { return _clockTrades; }
+    // The number of trades the filter lets through.
+    int filteredTradeCount() const { return _trades ? _trades->count() : 0; }
+    VirtualKeyedList<TradeCard::View, TradeCard> *tradeList() const { return _trades; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -126,8 +131,8 @@ private:
     ChoiceChips *_chips;
     ContentSwitch *_listSwitch;
     EmptyStatePanel *_empty;
-    std::unique_ptr<KeyedList<TradeOrder, TradeCard>> _cards;
-    QList<TradeCard *> _clockCards; // rebuilt by every sync, after the cards
+    VirtualKeyedList<TradeCard::View, TradeCard> *_trades;
+    int _clockTrades = 0;
     QDateTime _alignedTo;
     QTimer *_tick;
     CoalescedCall _sync{this, [this] { sync(); }};
