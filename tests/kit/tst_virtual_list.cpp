@@ -315,6 +315,13 @@ private Q_SLOTS:
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QVERIFY(_before->hasFocus());
+
+        // The cards' controls sit at the end of the window's focus chain, after the control that
+        // follows the list: Tab from there passes them by instead of landing on some card.
+        _after->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(_after, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(!_list->isAncestorOf(QApplication::focusWidget()));
     }
 
     // A grid: columns by width, cards of one row side by side, filling the width.
