@@ -3,6 +3,7 @@
 // the root has a self-update at all.
 #include "app.h"
 #include "config/build_config.h"
+#include "core/update/file_sha256.h"
 #include "core/update/update_card.h"
 #include "core/update/windows_update_controller.h"
 #include "core/update/windows_update_overlay.h"
@@ -16,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -137,15 +140,27 @@ private Q_SLOTS:
         }
     }
 
-    // Closing the window while the installer downloads ends the root as the host does: the transfer
-    // stops and no partial file stays behind, nor an installer.
+    // Closing the window at any moment of the download ends the root as the host does, which
+    // delivers only one more pass of events: the transfer or the digest stops and no partial file
+    // stays behind, nor an installer. The digest row's installer spans several turns of the digest.
+    void closingDuringADownloadLeavesNoFile_data() {
+        QTest::addColumn<bool>("duringDigest");
+        QTest::newRow("during the transfer") << false;
+        QTest::newRow("during the digest") << true;
+    }
     void closingDuringADownloadLeavesNoFile() {
+        QFETCH(bool, duringDigest);
         UpdateFixture fixture;
-        const QByteArray installer = installerBytes(4000);
+        const qint64 size = duringDigest ? 3 * 8 * FileSha256::blockSize + 1000 : 4000;
+        const QByteArray installer = installerBytes(size);
         fixture.server.setHandler(fixture.signing([&](const RecordedRequest &request) {
             if (request.path == QLatin1String("/downloads/windows-update.json"))
                 return FakeResponse::json(200, dump(manifestFor(installer)));
             FakeResponse response = FakeResponse::raw(200, QByteArray(), "application/octet-stream");
+            if (duringDigest) {
+                response.body = installer;
+                return response;
+            }
             for (qsizetype at = 0; at < installer.size(); at += 400)
                 response.chunks.append(installer.mid(at, 400));
             response.chunkDelayMs = 300;
@@ -157,9 +172,24 @@ private Q_SLOTS:
         r.start(std::make_unique<WindowsUpdateController>(fixture.makeService(manifestUrl(), timeouts)));
         WindowsUpdateOverlay *overlay = r.root->updateOverlay();
         QTRY_VERIFY(overlay->cardShown());
+        WindowsUpdateController *updates = r.root->windowsUpdateController();
         auto *action = overlay->card()->findChild<QPushButton *>(QStringLiteral("update-card-action"));
         QTest::mouseClick(action, Qt::LeftButton);
-        QTRY_VERIFY(r.root->windowsUpdateController()->progress() > 0.0);
+        if (duringDigest) {
+            // One pass at a time until every byte is on disk, then two more: the end of the body is
+            // seen and the digest has begun, with turns still to go.
+            QElapsedTimer waited;
+            waited.start();
+            while (updates->progress() < 1.0 && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCOMPARE(updates->progress(), 1.0);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(updates->status(), WindowsUpdateStatus::downloading);
+            QVERIFY(!QFileInfo::exists(fixture.finalPath(releaseFor(installer))));
+        } else {
+            QTRY_VERIFY(updates->progress() > 0.0);
+        }
         QCOMPARE(fixture.partialFiles().size(), 1);
 
         // The window closes: its content goes, then the host delivers what is still posted.

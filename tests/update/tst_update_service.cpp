@@ -2,6 +2,7 @@
 // the manifest in every way it can be wrong, the guarded request, the bounded and verified download
 // with every fault a network or a disk can bring, and the checks before the installer starts.
 #include "config/build_config.h"
+#include "core/update/file_sha256.h"
 #include "core/update/manifest_signature.h"
 #include "core/update/update_http_client.h"
 #include "core/update/update_mark.h"
@@ -1123,6 +1124,62 @@ private Q_SLOTS:
         auto service = fixture.makeService();
         QCOMPARE(outcomeOf(runTask(service->downloadInstaller(release, {}))), QStringLiteral("ok"));
         QVERIFY(fixture.partialFiles().isEmpty());
+    }
+
+    // Closing or destroying the service stops a download in flight and deletes its partial file
+    // before it returns, without another turn of the event loop: during the transfer, and between
+    // two turns of the digest (an installer of several turns' worth of blocks).
+    void endingTheServiceDeletesThePartialFileAtOnce_data() {
+        QTest::addColumn<bool>("duringDigest");
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("closed during the transfer") << false << false;
+        QTest::newRow("closed during the digest") << true << false;
+        QTest::newRow("destroyed during the digest") << true << true;
+    }
+
+    void endingTheServiceDeletesThePartialFileAtOnce() {
+        QFETCH(bool, duringDigest);
+        QFETCH(bool, destroyed);
+        UpdateFixture fixture;
+        const QByteArray installer =
+            installerBytes(duringDigest ? 3 * 8 * FileSha256::blockSize + 1000 : installerSize);
+        const WindowsUpdateRelease release = releaseFor(installer);
+        FakeResponse response = FakeResponse::raw(200, installer, "application/octet-stream");
+        if (!duringDigest) {
+            response.body.clear();
+            response.chunks = {installer.left(30000), installer.mid(30000)};
+            response.chunkDelayMs = 3000;
+        }
+        fixture.server.enqueue(response);
+        auto service = fixture.makeService();
+        double reported = 0.0;
+        QCoro::Task<QString> download =
+            service->downloadInstaller(release, [&](double fraction) { reported = fraction; });
+
+        if (duringDigest) {
+            // One pass at a time until the last byte is written, then two more: the end of the
+            // body is seen and the digest has begun, with turns still to go.
+            QElapsedTimer waited;
+            waited.start();
+            while (reported < 1.0 && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCOMPARE(reported, 1.0);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        } else {
+            QTRY_VERIFY(reported > 0.0);
+        }
+        QVERIFY(!download.isReady());
+        QCOMPARE(fixture.partialFiles().size(), 1);
+        QVERIFY(!QFileInfo::exists(fixture.finalPath(release)));
+
+        if (destroyed)
+            service.reset();
+        else
+            service->close();
+        QCOMPARE(fixture.partialFiles(), QStringList());
+        QCOMPARE(outcomeOf(runTask(std::move(download))), QStringLiteral("download_failed"));
+        QCOMPARE(entriesOf(fixture.downloadFolder()), QStringList());
     }
 
 #ifdef Q_OS_UNIX

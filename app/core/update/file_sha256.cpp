@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 
 #include <QCoro/QCoroTimer>
 
@@ -16,21 +17,26 @@ namespace {
 
 constexpr int blocksPerTurn = 8;
 
-// One digest over one open file, fed block by block.
-class FileHasher {
+// One digest over one device open for reading, fed block by block from its current position.
+class DeviceHasher {
 public:
-    explicit FileHasher(const QString &path)
-        : _openssl(opensslDigest()), _file(path),
+    explicit DeviceHasher(QIODevice &device)
+        : _openssl(opensslDigest()), _device(device),
           _context(_openssl ? _openssl->newContext() : nullptr, _openssl ? _openssl->freeContext : nullptr) {
         _buffer.resize(FileSha256::blockSize);
         _ok = _context && _openssl->init(_context.get(), _openssl->sha256(), nullptr) == 1 &&
-              _file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+              _device.isReadable();
     }
 
-    // Hashes up to `blocks` more blocks; false once the file is done or has failed.
+    // Hashes up to `blocks` more blocks; false once the device is done or has failed. A device
+    // closed between two steps has failed.
     bool step(int blocks) {
         for (int i = 0; i < blocks && _ok; ++i) {
-            const qint64 read = _file.read(_buffer.data(), _buffer.size());
+            if (!_device.isReadable()) {
+                _ok = false;
+                break;
+            }
+            const qint64 read = _device.read(_buffer.data(), _buffer.size());
             if (read < 0) {
                 _ok = false;
             } else if (read == 0) {
@@ -53,7 +59,7 @@ public:
 
 private:
     const OpensslDigest *_openssl;
-    QFile _file;
+    QIODevice &_device;
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> _context;
     QByteArray _buffer;
     bool _ok = false;
@@ -62,14 +68,24 @@ private:
 } // namespace
 
 std::optional<QString> FileSha256::hexOf(const QString &path) {
-    FileHasher hasher(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    DeviceHasher hasher(file);
     while (hasher.step(blocksPerTurn)) {
     }
     return hasher.result();
 }
 
 QCoro::Task<std::optional<QString>> FileSha256::hexOfAsync(QString path) {
-    FileHasher hasher(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        co_return std::nullopt;
+    co_return co_await hexOfAsync(file);
+}
+
+QCoro::Task<std::optional<QString>> FileSha256::hexOfAsync(QIODevice &device) {
+    DeviceHasher hasher(device);
     while (hasher.step(blocksPerTurn))
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     co_return hasher.result();

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace quorvel {
 
 // The SHA-256 digest of a file's content as 64 upper-case hexadecimal digits, computed by streaming
@@ -20,6 +22,9 @@ public:
     // The same on the event loop, giving it a turn after every few blocks so the window stays
     // responsive while a large installer is hashed.
     static QCoro::Task<std::optional<QString>> hexOfAsync(QString path);
+    // The same over `device`, open for reading, from its current position to its end; nothing as
+    // well once the device is closed between two turns. `device` must outlive the task.
+    static QCoro::Task<std::optional<QString>> hexOfAsync(QIODevice &device);
 };
 
 } // namespace quorvel

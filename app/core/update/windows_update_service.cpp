@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -160,9 +161,13 @@ bool isPrivateFolder(const QString &folder) {
 #endif
 }
 
+} // namespace
+
 // The partial download: created only where nothing is (so a planted link or folder is never
-// written through), and deleted again unless the caller keeps it.
-class PartialFile {
+// written through), and deleted again unless the caller keeps it. The service shares it with the
+// download, so that closing the service deletes it at once, whatever the download is waiting for:
+// the network, or the next turn of the digest. The application may end without another turn.
+class WindowsUpdateService::PartialFile {
 public:
     explicit PartialFile(const QString &path) : _file(path) {}
     ~PartialFile() { discard(); }
@@ -170,25 +175,48 @@ public:
     PartialFile &operator=(const PartialFile &) = delete;
 
     void open() {
-        if (!_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        if (_cancelled || !_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             fail(update_codes::downloadFailed);
         _created = true;
     }
 
     void append(const QByteArray &bytes) {
-        if (_file.write(bytes) != bytes.size())
+        if (_cancelled || _file.write(bytes) != bytes.size())
             fail(update_codes::downloadFailed);
     }
 
     void finish() {
+        if (_cancelled)
+            fail(update_codes::downloadFailed);
         const bool flushed = _file.flush();
         _file.close();
         if (!flushed || _file.error() != QFileDevice::NoError)
             fail(update_codes::downloadFailed);
     }
 
+    // The finished file opened again for its digest. The handle stays here, so that a cancel can
+    // close it before deleting the file (Windows deletes no file that is still open).
+    QIODevice &openForReading() {
+        if (_cancelled || !_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            fail(update_codes::downloadFailed);
+        return _file;
+    }
+
+    // After the digest: closed, so that it can be renamed.
+    void closeReading() {
+        if (_file.isOpen())
+            _file.close();
+    }
+
     // The file has been renamed into place: nothing left to delete.
     void release() { _kept = true; }
+
+    // Stops the download: the file is closed and deleted now, and every later step fails.
+    void cancel() {
+        _cancelled = true;
+        discard();
+    }
+    bool cancelled() const { return _cancelled; }
 
     void discard() {
         if (_file.isOpen())
@@ -202,7 +230,10 @@ private:
     QFile _file;
     bool _created = false;
     bool _kept = false;
+    bool _cancelled = false;
 };
+
+namespace {
 
 // Puts the verified file in place of the final name. A symbolic link or folder planted there is
 // refused rather than replaced or followed.
@@ -249,7 +280,9 @@ WindowsUpdateService::WindowsUpdateService(QUrl manifestUri, QStringList allowed
         _allowedUpdateHosts.append(host.toLower());
 }
 
-WindowsUpdateService::~WindowsUpdateService() = default;
+WindowsUpdateService::~WindowsUpdateService() {
+    _cancelDownloads();
+}
 
 std::unique_ptr<WindowsUpdateService> WindowsUpdateService::fromBuildSettings() {
     UpdateSettings settings = UpdateSettings::fromBuild();
@@ -276,7 +309,15 @@ void WindowsUpdateService::setProcessExit(ProcessExit exit) {
 }
 
 void WindowsUpdateService::close() {
+    _cancelDownloads();
     _httpClient->close();
+}
+
+void WindowsUpdateService::_cancelDownloads() {
+    for (const std::weak_ptr<PartialFile> &download : std::exchange(_downloads, {})) {
+        if (const std::shared_ptr<PartialFile> partial = download.lock())
+            partial->cancel();
+    }
 }
 
 QString WindowsUpdateService::_defaultTempDirectory() {
@@ -579,7 +620,9 @@ QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateReleas
         fail(update_codes::downloadFailed);
     }
 
-    PartialFile partial(partialPath);
+    const auto partial = std::make_shared<PartialFile>(partialPath);
+    std::erase_if(_downloads, [](const std::weak_ptr<PartialFile> &download) { return download.expired(); });
+    _downloads.push_back(partial);
     try {
         QPointer<WindowsUpdateService> self(this);
         const WindowsUpdateTimeouts timeouts = _timeouts;
@@ -592,7 +635,7 @@ QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateReleas
             announced && *announced != release.bytes)
             fail(update_codes::sizeMismatch);
 
-        partial.open();
+        partial->open();
         qint64 total = 0;
         while (std::optional<QByteArray> chunk =
                    co_await response->nextChunk(waitLimit(timeouts.installerChunk, deadline))) {
@@ -600,31 +643,32 @@ QCoro::Task<QString> WindowsUpdateService::downloadInstaller(WindowsUpdateReleas
             // Checked before the chunk is written: not one byte beyond the announced size reaches the disk.
             if (total > release.bytes)
                 fail(update_codes::sizeMismatch);
-            partial.append(*chunk);
+            partial->append(*chunk);
             if (progress)
                 progress(double(total) / double(release.bytes));
         }
         response.reset();
-        partial.finish();
+        partial->finish();
         if (total != release.bytes)
             fail(update_codes::sizeMismatch);
 
-        const std::optional<QString> digest = co_await FileSha256::hexOfAsync(partialPath);
-        if (!digest)
+        const std::optional<QString> digest = co_await FileSha256::hexOfAsync(partial->openForReading());
+        partial->closeReading();
+        if (!digest || partial->cancelled())
             fail(update_codes::downloadFailed);
         if (*digest != release.sha256.toUpper())
             fail(update_codes::hashMismatch);
 
         moveIntoPlace(partialPath, finalPath);
-        partial.release();
+        partial->release();
         if (progress)
             progress(1.0);
         co_return finalPath;
     } catch (const WindowsUpdateException &) {
-        partial.discard();
+        partial->discard();
         throw;
     } catch (...) {
-        partial.discard();
+        partial->discard();
         fail(update_codes::downloadFailed);
     }
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quorvel {
 
@@ -100,7 +101,8 @@ public:
     QCoro::Task<QString> downloadInstaller(WindowsUpdateRelease release, Progress progress);
     // Checks the file once more, starts it and ends the application after the restart delay.
     QCoro::Task<void> installAndRestart(WindowsUpdateRelease release, QString file);
-    // Closes the HTTP client: requests in flight fail, new ones are refused.
+    // Closes the HTTP client: requests in flight fail, new ones are refused. A download in flight
+    // stops, and its partial file is deleted before this returns (as on destruction).
     void close();
 
     // The system's temporary directory on Windows; the per-user cache directory elsewhere, where
@@ -109,6 +111,10 @@ public:
     static bool _defaultInstallerLauncher(const QString &program, const QStringList &arguments);
 
 private:
+    class PartialFile;
+
+    // Stops every download in flight and deletes its partial file now.
+    void _cancelDownloads();
     void _validateManifestUri(const QUrl &uri) const;
     void _validateInstallerUri(const QUrl &uri, const QString &version, qint64 buildNumber) const;
     WindowsUpdateRelease _parseManifest(const nlohmann::ordered_json &manifest) const;
@@ -140,6 +146,8 @@ private:
     InstallerLauncher _launchInstaller;
     ProcessExit _exitProcess;
     WindowsUpdateTimeouts _timeouts;
+    // The partial files of the downloads in flight.
+    std::vector<std::weak_ptr<PartialFile>> _downloads;
 };
 
 } // namespace quorvel
