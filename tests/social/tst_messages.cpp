@@ -2,12 +2,8 @@
 // read and unread look of a row and its badges, the all / unread switch and the loads it starts,
 // marking read by click or key (and the sidebar badge that follows), the failures, texts that fit
 // in six languages at both window sizes, and notifications of any length shown as plain text.
-#include "core/components/app_badge.h"
-#include "core/components/clamped_label.h"
 #include "core/components/content_switch.h"
-#include "core/components/icon_tile.h"
 #include "core/components/segmented_control.h"
-#include "core/components/wrapped_text.h"
 #include "core/theme/app_icons.h"
 #include "features/messages/messages_page.h"
 #include "features/messages/notification_look.h"
@@ -23,6 +19,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace quorvel;
 using namespace quorvel::test;
 
@@ -31,6 +29,14 @@ namespace {
 using Screen = SocialFixture::Screen;
 
 const QString listPath = QStringLiteral("/api/v1/notifications");
+
+// The texts a row draws, as it reports them to layout checks.
+QStringList paintedTextsOf(const NotificationRow *row) {
+    QStringList texts;
+    for (const PaintedText &painted : row->paintedTexts())
+        texts.append(painted.text);
+    return texts;
+}
 
 void answerList(SocialFixture &f, const QList<QByteArray> &items, qint64 unread) {
     f.service.answer("GET", listPath, FakeResponse::ok(FakeService::page(items)));
@@ -127,18 +133,27 @@ private Q_SLOTS:
         QCOMPARE(row->background().alpha(), unread ? qRound(0.035 * 255) : 0);
         if (unread)
             QCOMPARE(row->background().rgb(), QColor(0x5B5CE2).rgb());
-        QCOMPARE(row->titleLabel()->font().weight(), unread ? QFont::Bold : QFont::Medium);
-        QCOMPARE(row->unreadDot()->isVisible(), unread);
-        QCOMPARE(row->tile()->icon(), QLatin1String(icons::cloudDone));
-        QCOMPARE(row->tile()->color().rgb(), QColor(0xF79009).rgb());
-        QCOMPARE(row->tile()->tintOpacity(), 0.10);
-        QCOMPARE(row->tile()->size(), QSize(42, 42));
-        QCOMPARE(row->titleLabel()->text(), QStringLiteral("交易 55 已交付"));
-        QCOMPARE(row->contentText()->text(), QStringLiteral("Trade 77 delivered"));
-        QCOMPARE(row->typeBadge()->text(), QStringLiteral("TRADE_DELIVERED"));
-        QCOMPARE(row->businessBadge()->isVisible(), !business.isEmpty());
+        QCOMPARE(row->titleFont().weight(), unread ? QFont::Bold : QFont::Medium);
+        QCOMPARE(row->showsUnreadDot(), unread);
+        QCOMPARE(row->tileIcon(), QLatin1String(icons::cloudDone));
+        QCOMPARE(row->tileColor().rgb(), QColor(0xF79009).rgb());
+        QCOMPARE(NotificationRow::tileTint, 0.10);
+        QCOMPARE(row->tileRect().size(), QSize(42, 42));
+        QCOMPARE(row->titleText(), QStringLiteral("交易 55 已交付"));
+        QCOMPARE(row->titleLines(), QStringList{QStringLiteral("交易 55 已交付")});
+        QCOMPARE(row->contentText(), QStringLiteral("Trade 77 delivered"));
+        QCOMPARE(row->typeBadgeText(), QStringLiteral("TRADE_DELIVERED"));
+        QCOMPARE(!row->businessBadgeRect().isEmpty(), !business.isEmpty());
         if (!business.isEmpty())
-            QCOMPARE(row->businessBadge()->text(), business);
+            QCOMPARE(row->businessBadgeText(), business);
+        // The dot follows the title on its line; the parts are drawn by the row, not held as widgets.
+        if (unread)
+            QVERIFY(row->titleRect().right() < row->unreadDotRect().left());
+        QVERIFY(row->findChildren<QWidget *>().isEmpty());
+        const QStringList drawn = paintedTextsOf(row);
+        QVERIFY2(drawn.contains(QStringLiteral("TRADE_DELIVERED")), qPrintable(drawn.join(QLatin1Char('|'))));
+        QVERIFY(drawn.contains(QStringLiteral("Trade 77 delivered")));
+        QCOMPARE(drawn.contains(business), !business.isEmpty());
         QCOMPARE(row->isClickable(), unread);
         QCOMPARE(row->cursor().shape(), unread ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
@@ -302,20 +317,50 @@ private Q_SLOTS:
         QVERIFY(f.reload());
         auto *page = f.pageAs<MessagesPage>();
         NotificationRow *row = page->row(55);
-        QCOMPARE(row->contentText()->text(), huge);
-        QVERIFY(row->contentText()->lineCount() > 1000);
-        QCOMPARE(row->titleLabel()->text(), huge);
-        QVERIFY(row->titleLabel()->isCut());
-        QCOMPARE(row->tile()->icon(), QLatin1String(icons::bell));
-        QCOMPARE(row->typeBadge()->text(), QStringLiteral("<b>NEW_KIND</b>"));
-        QVERIFY(row->businessBadge()->text().size() <= NotificationRow::badgeTextLength);
-        QVERIFY(page->row(56)->typeBadge()->width() <= page->row(56)->width());
+        QCOMPARE(row->contentText(), huge);
+        QVERIFY(row->contentLineCount() > 1000);
+        QCOMPARE(row->titleText(), huge);
+        QVERIFY(row->isTitleCut());
+        QCOMPARE(row->titleLines().size(), NotificationRow::titleMaxLines);
+        QCOMPARE(row->tileIcon(), QLatin1String(icons::bell));
+        QCOMPARE(row->typeBadgeText(), QStringLiteral("<b>NEW_KIND</b>"));
+        QVERIFY(row->businessBadgeText().size() <= NotificationRow::badgeTextLength);
+        NotificationRow *other = page->row(56);
+        QVERIFY(other->rect().contains(other->typeBadgeRect()));
         // Hovering shows the texts as written too, never their markup's rendering.
-        QCOMPARE(shownToolTip(row->typeBadge()), QStringLiteral("<b>NEW_KIND</b>"));
-        QCOMPARE(shownToolTip(row->businessBadge()), row->businessBadge()->text());
-        QCOMPARE(shownToolTip(row->titleLabel()), huge.left(600) + QChar(0x2026));
+        QCOMPARE(shownToolTip(row, row->typeBadgeRect().center()), QStringLiteral("<b>NEW_KIND</b>"));
+        QCOMPARE(shownToolTip(row, row->businessBadgeRect().center()), row->businessBadgeText());
+        QCOMPARE(shownToolTip(row, row->titleRect().center()), huge.left(600) + QChar(0x2026));
         QVERIFY_TEXT_FITS(f.window.get());
         QVERIFY_SCREEN_READABLE(f.window.get());
+    }
+
+    // The row's drawn texts reach the text-fit check: at its own height for a width all fits, and
+    // squeezed narrower at the same height its content runs past the bottom, which is reported.
+    void drawnTextsAreChecked() {
+        NotificationRow row;
+        NotificationItem item;
+        item.id = 7;
+        item.type = QStringLiteral("TRADE_DELIVERED");
+        item.title = QStringLiteral("Trade #77 delivered");
+        item.content = QStringLiteral("The seller delivered the work for trade 77; review it within three days "
+                                      "or it is accepted for you.");
+        item.businessType = QStringLiteral("TRADE");
+        item.businessId = QStringLiteral("77");
+        row.sync({item, true, true, true});
+        const int wide = 640;
+        row.resize(wide, row.heightForWidth(wide));
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QVERIFY_TEXT_FITS(&row);
+        QCOMPARE(row.contentLineCount(), 1);
+
+        row.resize(220, row.height());
+        QVERIFY(row.heightForWidth(220) > row.height());
+        const QStringList problems = textFitProblems(&row);
+        QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
+                             [](const QString &p) { return p.contains(QLatin1String("NotificationRow#notification-row-7")); }),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void textFits_data() { addLanguageSizeRows(); }

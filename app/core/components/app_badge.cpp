@@ -43,40 +43,57 @@ void AppBadge::setIcon(const QString &icon) {
 }
 
 int AppBadge::textLeft() const {
-    return horizontalPadding + (_icon.isEmpty() ? 0 : iconSize + iconGap);
+    return textRectIn(rect(), _icon).left();
+}
+
+QSize AppBadge::sizeFor(const QFont &font, const QString &text, const QString &icon) {
+    // Fractional advances rounded up, so the label is never elided at its own size.
+    const QFontMetricsF metrics(font);
+    const int textWidth = int(std::ceil(metrics.horizontalAdvance(text)));
+    const int contentHeight = std::max(int(std::ceil(metrics.height())), icon.isEmpty() ? 0 : iconSize);
+    const int left = horizontalPadding + (icon.isEmpty() ? 0 : iconSize + iconGap);
+    return QSize(left + textWidth + horizontalPadding, contentHeight + 2 * verticalPadding);
+}
+
+QRect AppBadge::textRectIn(const QRect &box, const QString &icon) {
+    const int left = horizontalPadding + (icon.isEmpty() ? 0 : iconSize + iconGap);
+    return QRect(box.left() + left, box.top(), box.width() - left - horizontalPadding, box.height());
+}
+
+void AppBadge::paint(QPainter &painter, const QRect &box, const QFont &font, const QString &text,
+                     const QColor &foreground, const QColor &background, const QString &icon,
+                     qreal devicePixelRatio) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = std::min<qreal>(AppTheme::current().shapes().badgeRadius, box.height() / 2.0);
+    QPainterPath pill;
+    pill.addRoundedRect(QRectF(box), radius, radius);
+    painter.fillPath(pill, background);
+
+    if (!icon.isEmpty()) {
+        const int top = box.top() + (box.height() - iconSize) / 2;
+        painter.drawPixmap(QRect(box.left() + horizontalPadding, top, iconSize, iconSize),
+                           AppIcons::pixmap(icon, foreground, iconSize, devicePixelRatio));
+    }
+    painter.setPen(foreground);
+    painter.setFont(font);
+    const QRect label = textRectIn(box, icon);
+    drawCentredLine(painter, label, Qt::AlignLeft,
+                    QFontMetricsF(font).elidedText(text, Qt::ElideRight, label.width()));
+    painter.restore();
 }
 
 QSize AppBadge::sizeHint() const {
-    // Fractional advances rounded up, so the label is never elided at its own size.
-    const QFontMetricsF metrics(font());
-    const int textWidth = int(std::ceil(metrics.horizontalAdvance(_text)));
-    const int contentHeight = std::max(int(std::ceil(metrics.height())), _icon.isEmpty() ? 0 : iconSize);
-    return QSize(textLeft() + textWidth + horizontalPadding, contentHeight + 2 * verticalPadding);
+    return sizeFor(font(), _text, _icon);
 }
 
 void AppBadge::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
-    const qreal radius = std::min<qreal>(AppTheme::current().shapes().badgeRadius, box.height() / 2);
-    QPainterPath pill;
-    pill.addRoundedRect(box, radius, radius);
-    painter.fillPath(pill, _background);
-
-    if (!_icon.isEmpty()) {
-        const int top = (height() - iconSize) / 2;
-        painter.drawPixmap(QRect(horizontalPadding, top, iconSize, iconSize),
-                           AppIcons::pixmap(_icon, _foreground, iconSize, devicePixelRatioF()));
-    }
-    painter.setPen(_foreground);
-    painter.setFont(font());
-    const QRect label = textRect();
-    drawCentredLine(painter, label, Qt::AlignLeft,
-                    QFontMetricsF(font()).elidedText(_text, Qt::ElideRight, label.width()));
+    paint(painter, rect(), font(), _text, _foreground, _background, _icon, devicePixelRatioF());
 }
 
 QRect AppBadge::textRect() const {
-    return QRect(textLeft(), 0, width() - textLeft() - horizontalPadding, height());
+    return textRectIn(rect(), _icon);
 }
 
 QList<PaintedText> AppBadge::paintedTexts() const {

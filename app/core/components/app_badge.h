@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace quorvel {
 
 // A pill (radius 20) with an optional 13-pixel icon, a 4-pixel gap and a
@@ -39,6 +41,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     QList<PaintedText> paintedTexts() const override;
+
+    // The same pill for cards that draw their parts themselves: its size for a text and an icon in
+    // `font` (the badge role's font), where its label goes inside `box`, and the drawing itself.
+    static QSize sizeFor(const QFont &font, const QString &text, const QString &icon = QString());
+    static QRect textRectIn(const QRect &box, const QString &icon = QString());
+    static void paint(QPainter &painter, const QRect &box, const QFont &font, const QString &text,
+                      const QColor &foreground, const QColor &background, const QString &icon,
+                      qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

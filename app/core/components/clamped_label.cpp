@@ -1,5 +1,6 @@
 #include "core/components/clamped_label.h"
 
+#include "core/components/clamped_lines.h"
 #include "core/screen_kit/label_text.h"
 #include "core/theme/text_baseline.h"
 
@@ -11,13 +12,6 @@
 #include <cmath>
 
 namespace quorvel {
-
-namespace {
-
-// Texts longer than this are never laid out in full: no card shows more than a few lines.
-constexpr qsizetype layoutLimit = 4000;
-
-} // namespace
 
 ClampedLabel::ClampedLabel(int maxLines, QWidget *parent)
     : QWidget(parent), _maxLines(std::max(1, maxLines)) {
@@ -56,61 +50,22 @@ void ClampedLabel::setText(const QString &text) {
 }
 
 int ClampedLabel::lineHeight() const {
-    const int natural = fontMetrics().height();
-    return _lineHeight > 0 ? std::max(natural, qRound(font().pixelSize() * _lineHeight)) : natural;
+    return clampedLineHeight(font(), _lineHeight);
 }
 
-const ClampedLabel::Layout &ClampedLabel::layoutFor(int width) const {
-    for (const Layout &cached : _layouts)
+const ClampedLines &ClampedLabel::layoutFor(int width) const {
+    for (const ClampedLines &cached : _layouts)
         if (cached.width == width)
             return cached;
-    Layout &entry = _layouts[_nextSlot];
+    ClampedLines &entry = _layouts[_nextSlot];
     _nextSlot = (_nextSlot + 1) % cachedWidths;
-    entry = Layout();
-    entry.width = width;
-    if (_text.isEmpty() || width <= 0)
-        return entry;
-    const QString source = _text.left(layoutLimit);
-    QString shown = source;
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(shown, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int start = 0;
-    while (entry.lines.size() < _maxLines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        start = line.textStart();
-        entry.lines.append(source.mid(line.textStart(), line.textLength()));
-    }
-    const bool more = layout.createLine().isValid() || source.size() < _text.size();
-    layout.endLayout();
-    if (entry.lines.isEmpty())
-        return entry;
-    if (more) {
-        // The last line takes the rest of the text, elided to the width.
-        const QString rest = source.mid(start).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        entry.lines.last() = fontMetrics().elidedText(rest.left(1000) + QChar(0x2026), Qt::ElideRight, width);
-        entry.cut = true;
-    }
-    entry.lineHeight = lineHeight();
-    for (QString &line : entry.lines) {
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QChar::LineSeparator))
-            line.chop(1);
-        // Characters from a fallback font (Chinese, Thai, Devanagari) may stand taller than the
-        // font's own line.
-        entry.lineHeight = std::max(entry.lineHeight, int(std::ceil(centredLineHeight(font(), line))));
-    }
+    entry = clampLines(_text, font(), width, _maxLines, lineHeight());
     return entry;
 }
 
 void ClampedLabel::forgetLayouts() {
-    for (Layout &cached : _layouts)
-        cached = Layout();
+    for (ClampedLines &cached : _layouts)
+        cached = ClampedLines();
 }
 
 QStringList ClampedLabel::shownLines() const {
@@ -133,7 +88,7 @@ QSize ClampedLabel::minimumSizeHint() const {
 }
 
 int ClampedLabel::heightForWidth(int width) const {
-    const Layout &layout = layoutFor(width);
+    const ClampedLines &layout = layoutFor(width);
     const qsizetype lines = std::max<qsizetype>(1, layout.lines.size());
     return int(lines) * std::max(lineHeight(), layout.lineHeight);
 }
@@ -145,7 +100,7 @@ QRect ClampedLabel::lineBox(int index) const {
 
 QList<PaintedText> ClampedLabel::paintedTexts() const {
     QList<PaintedText> texts;
-    const Layout &layout = layoutFor(width());
+    const ClampedLines &layout = layoutFor(width());
     for (qsizetype i = 0; i < layout.lines.size(); ++i)
         texts.append(
             {layout.lines.at(i), font(), lineBox(int(i)), int(Qt::AlignLeft | Qt::AlignVCenter), true});

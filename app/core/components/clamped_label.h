@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/components/clamped_lines.h"
 #include "core/components/painted_text.h"
 #include "core/theme/app_theme.h"
 
@@ -47,13 +48,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Layout {
-        int width = -1;
-        QStringList lines;
-        bool cut = false;
-        int lineHeight = 0; // the role's line height, or more where a fallback font is taller
-    };
-    const Layout &layoutFor(int width) const;
+    const ClampedLines &layoutFor(int width) const;
     void forgetLayouts();
     int lineHeight() const;
     // Where line `index` is drawn.
@@ -65,7 +60,7 @@ private:
     qreal _lineHeight = 0;
     // Layouts run ask for a few widths in turn (minimum, hint, actual): each keeps its lines.
     static constexpr int cachedWidths = 4;
-    mutable Layout _layouts[cachedWidths];
+    mutable ClampedLines _layouts[cachedWidths];
     mutable int _nextSlot = 0;
 };
 

@@ -31,18 +31,26 @@ void IconTile::setTintOpacity(qreal opacity) {
     update();
 }
 
+void IconTile::paint(QPainter &painter, const QRect &box, const QString &icon, const QColor &color,
+                     qreal tintOpacity, qreal devicePixelRatio) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = color;
+    fill.setAlphaF(float(tintOpacity));
+    const int size = box.width();
+    QPainterPath path;
+    const qreal radius = size * 0.28;
+    path.addRoundedRect(QRectF(box), radius, radius);
+    painter.fillPath(path, fill);
+    const int glyph = qRound(size * 0.5);
+    painter.drawPixmap(box.left() + (size - glyph) / 2, box.top() + (size - glyph) / 2,
+                       AppIcons::pixmap(icon, color, glyph, devicePixelRatio));
+    painter.restore();
+}
+
 void IconTile::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = _color;
-    fill.setAlphaF(float(_tintOpacity));
-    QPainterPath path;
-    const qreal radius = _size * 0.28;
-    path.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(path, fill);
-    const int glyph = qRound(_size * 0.5);
-    painter.drawPixmap((_size - glyph) / 2, (_size - glyph) / 2,
-                       AppIcons::pixmap(_icon, _color, glyph, devicePixelRatioF()));
+    paint(painter, QRect(0, 0, _size, _size), _icon, _color, _tintOpacity, devicePixelRatioF());
 }
 
 } // namespace quorvel

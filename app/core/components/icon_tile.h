@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace quorvel {
 
 // An icon in a rounded square tinted with its colour (the colour at 12 % on white unless
@@ -23,6 +25,11 @@ public:
     // How strongly the square takes the icon's colour, 0..1.
     void setTintOpacity(qreal opacity);
     qreal tintOpacity() const { return _tintOpacity; }
+
+    // Draws a tile into `box` (a square) with `painter`: the same picture the widget shows, for
+    // cards that draw their parts themselves instead of holding widgets.
+    static void paint(QPainter &painter, const QRect &box, const QString &icon, const QColor &color,
+                      qreal tintOpacity, qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/components/painted_text.h"
+#include "core/components/wrapped_text_layout.h"
 #include "core/theme/app_theme.h"
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
-
-#include <memory>
-
-class QTextLayout;
 
 namespace quorvel {
 
@@ -28,7 +25,7 @@ public:
     ~WrappedText() override;
 
     void setText(const QString &text);
-    QString text() const { return _text; }
+    QString text() const { return _lines.text(); }
     // The font, line height and colour of a text role; `color` replaces the role's colour.
     void setTextStyle(TextRole role, const QColor &color = QColor());
     void setColor(const QColor &color);
@@ -47,20 +44,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    const QTextLayout &layoutFor(int width) const;
-    // The least height of a line: the font's (rounded up) or the role's line height.
-    int baseLineHeight() const;
-    int lineRounding() const;
     void invalidate();
 
-    QString _text;
+    WrappedTextLayout _lines;
     QColor _color;
     qreal _lineHeightFactor = 0;
-    mutable std::unique_ptr<QTextLayout> _layout;
-    mutable int _layoutWidth = -1;
-    // Where each line's box starts, top to bottom, then the bottom of the last one. A line is as
-    // tall as the tallest script it holds needs (a fallback font may need more than the base).
-    mutable QList<int> _lineTops;
 };
 
 } // namespace quorvel

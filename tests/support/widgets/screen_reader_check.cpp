@@ -85,8 +85,11 @@ QStringList markupLabels(const QWidget *root) {
 }
 
 QString shownToolTip(QWidget *widget) {
+    return shownToolTip(widget, widget->rect().center());
+}
+
+QString shownToolTip(QWidget *widget, const QPoint &at) {
     QToolTip::hideText();
-    const QPoint at = widget->rect().center();
     QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &hover);
     const QLabel *tip = nullptr;

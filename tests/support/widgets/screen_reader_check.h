@@ -19,6 +19,7 @@
 //     quorvel::test::showAt(&page, size);
 //     QVERIFY_SCREEN_READABLE(&page);
 
+#include <QPoint>
 #include <QStringList>
 #include <QTest>
 
@@ -35,6 +36,9 @@ QStringList markupLabels(const QWidget *root);
 // tooltip the toolkit takes for rich text is read as its rendering (an image reads as U+FFFC).
 // Empty when no tooltip shows. The tooltip is hidden again before this returns.
 QString shownToolTip(QWidget *widget);
+// The same, hovering at `at` (in `widget`'s coordinates): for a widget that draws several parts,
+// each with its own tooltip.
+QString shownToolTip(QWidget *widget, const QPoint &at);
 
 } // namespace quorvel::test
 

@@ -1,0 +1,69 @@
+#include "core/components/clamped_lines.h"
+
+#include "core/theme/text_baseline.h"
+
+#include <QFontMetrics>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+namespace {
+
+// Texts longer than this are never laid out in full: no card shows more than a few lines.
+constexpr qsizetype layoutLimit = 4000;
+
+} // namespace
+
+int clampedLineHeight(const QFont &font, qreal lineHeightFactor) {
+    const int natural = QFontMetrics(font).height();
+    return lineHeightFactor > 0 ? std::max(natural, qRound(font.pixelSize() * lineHeightFactor)) : natural;
+}
+
+ClampedLines clampLines(const QString &text, const QFont &font, int width, int maxLines, int baseLineHeight) {
+    ClampedLines entry;
+    entry.width = width;
+    maxLines = std::max(1, maxLines);
+    if (text.isEmpty() || width <= 0)
+        return entry;
+    const QString source = text.left(layoutLimit);
+    QString shown = source;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int start = 0;
+    while (entry.lines.size() < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        start = line.textStart();
+        entry.lines.append(source.mid(line.textStart(), line.textLength()));
+    }
+    const bool more = layout.createLine().isValid() || source.size() < text.size();
+    layout.endLayout();
+    if (entry.lines.isEmpty())
+        return entry;
+    if (more) {
+        // The last line takes the rest of the text, elided to the width.
+        const QString rest = source.mid(start).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        entry.lines.last() = QFontMetrics(font).elidedText(rest.left(1000) + QChar(0x2026), Qt::ElideRight, width);
+        entry.cut = true;
+    }
+    entry.lineHeight = baseLineHeight;
+    for (QString &line : entry.lines) {
+        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QChar::LineSeparator))
+            line.chop(1);
+        // Characters from a fallback font (Chinese, Thai, Devanagari) may stand taller than the
+        // font's own line.
+        entry.lineHeight = std::max(entry.lineHeight, int(std::ceil(centredLineHeight(font, line))));
+    }
+    return entry;
+}
+
+} // namespace quorvel
