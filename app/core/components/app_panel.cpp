@@ -37,21 +37,27 @@ void AppPanel::setBackground(const QColor &background) {
     update();
 }
 
-void AppPanel::paintEvent(QPaintEvent *) {
+void AppPanel::paint(QPainter &painter, const QRectF &area, const QColor &background) {
     const AppTheme &theme = AppTheme::current();
     const qreal radius = theme.shapes().panelRadius;
     QColor border = theme.color(ColorRole::border);
     border.setAlphaF(0.85f);
 
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // The 1-pixel border sits on the half-pixel grid inside the widget.
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // The 1-pixel border sits on the half-pixel grid inside the box.
+    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(box, radius - 0.5, radius - 0.5);
-    painter.fillPath(path, _background);
+    painter.fillPath(path, background);
     painter.setPen(QPen(border, 1));
     painter.drawPath(path);
+    painter.restore();
+}
+
+void AppPanel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    paint(painter, rect(), _background);
 }
 
 } // namespace quorvel

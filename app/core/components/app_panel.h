@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
 class QVBoxLayout;
 
 namespace quorvel {
@@ -36,6 +37,10 @@ public:
     void setBackground(const QColor &background);
     QColor background() const { return _background; }
     SoftShadow *shadow() const { return _shadow; }
+
+    // Draws the panel's box (fill and border, not the shadow) into `box` with `painter`: the same
+    // picture the widget shows, for cards that draw their parts themselves.
+    static void paint(QPainter &painter, const QRectF &box, const QColor &background);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
