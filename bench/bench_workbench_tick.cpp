@@ -201,7 +201,8 @@ int main(int argc, char **argv) {
         layoutAndPaint();
         syncMs.push_back(double(timer.nsecsElapsed()) / 1e6);
         TradeCard *card = page->tradeCard(31);
-        if (!card || card->disputeButton()->isHidden() || card->disputeButton()->isEnabled()) {
+        if (!card || !card->disputeButton() || card->disputeButton()->isHidden() ||
+            card->disputeButton()->isEnabled()) {
             std::fprintf(stderr, "the sync did not follow busyAction\n");
             return 1;
         }

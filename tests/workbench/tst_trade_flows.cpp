@@ -430,7 +430,7 @@ private Q_SLOTS:
         F f;
         prepare(f);
         f.service.answer("GET", "/api/v1/trades/2/payment-code", FakeResponse::raw(200, bytes, "image/png"));
-        QTest::mouseClick(f.workbench->tradeCard(2)->paymentInstruction()->viewCodeButton(), Qt::LeftButton);
+        QTest::mouseClick(f.workbench->tradeCard(2)->viewCodeButton(), Qt::LeftButton);
         QTRY_VERIFY(f.dialog());
         auto *dialog = qobject_cast<PaymentCodeDialog *>(f.dialog());
         QVERIFY(dialog);
@@ -455,13 +455,13 @@ private Q_SLOTS:
         prepare(f);
         f.service.answer("GET", "/api/v1/trades/2/payment-code",
                          FakeResponse::failure(404, 40400, "收款码不存在"));
-        QTest::mouseClick(f.workbench->tradeCard(2)->paymentInstruction()->viewCodeButton(), Qt::LeftButton);
+        QTest::mouseClick(f.workbench->tradeCard(2)->viewCodeButton(), Qt::LeftButton);
         QTRY_COMPARE(f.noticeText(), QStringLiteral("收款码不存在"));
         QVERIFY(!f.dialog());
         // The button works again afterwards.
         f.service.answer("GET", "/api/v1/trades/2/payment-code",
                          FakeResponse::raw(200, png({10, 10}), "image/png"));
-        QTest::mouseClick(f.workbench->tradeCard(2)->paymentInstruction()->viewCodeButton(), Qt::LeftButton);
+        QTest::mouseClick(f.workbench->tradeCard(2)->viewCodeButton(), Qt::LeftButton);
         QTRY_VERIFY(f.dialog());
     }
 
@@ -543,14 +543,14 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         close();
-        QTest::mouseClick(seller->paymentInstruction()->viewCodeButton(), Qt::LeftButton);
+        QTest::mouseClick(seller->viewCodeButton(), Qt::LeftButton);
         check(QStringLiteral("payment code dialog"));
         if (QTest::currentTestFailed())
             return;
         close();
         f.service.answer("GET", "/api/v1/trades/2/payment-code",
                          FakeResponse::raw(200, "not an image", "text/plain"));
-        QTest::mouseClick(seller->paymentInstruction()->viewCodeButton(), Qt::LeftButton);
+        QTest::mouseClick(seller->viewCodeButton(), Qt::LeftButton);
         check(QStringLiteral("payment code unreadable"));
         if (QTest::currentTestFailed())
             return;

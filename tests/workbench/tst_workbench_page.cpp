@@ -45,7 +45,7 @@ constexpr qint64 me = 42;
 // The action buttons a card shows, in their order.
 QStringList buttonsOf(TradeCard *card) {
     QStringList shown;
-    if (card->actionRow()->isHidden())
+    if (!card->showsActionRow())
         return shown;
     const QList<QPair<BusyButton *, const char *>> buttons = {{card->disputeButton(), "dispute"},
                                                               {card->reworkButton(), "rework"},
@@ -53,7 +53,7 @@ QStringList buttonsOf(TradeCard *card) {
                                                               {card->deliverButton(), "deliver"},
                                                               {card->confirmReceiptButton(), "confirm"}};
     for (const auto &[button, name] : buttons)
-        if (!button->isHidden())
+        if (button && !button->isHidden())
             shown << QString::fromLatin1(name);
     return shown;
 }
@@ -63,6 +63,15 @@ QList<qint64> shownIds(const WorkbenchPage *page) {
     for (TradeCard *card : page->visibleTradeCards())
         ids.append(card->tradeId());
     return ids;
+}
+
+// Whether the card draws `text` (across its line breaks).
+bool draws(const TradeCard *card, const QString &text) {
+    QString drawn;
+    for (const PaintedText &painted : card->paintedTexts())
+        drawn += painted.text;
+    drawn.remove(QLatin1Char(' '));
+    return drawn.contains(QString(text).remove(QLatin1Char(' ')));
 }
 
 // The seconds a payment of this card has left at `now`.
@@ -123,24 +132,28 @@ private Q_SLOTS:
                     {F::trade(102, "ON_HOLD", 9, me, {{"taskId", 602}})});
         QVERIFY(f.refresh());
         TradeCard *mine = f.workbench->tradeCard(101);
-        QCOMPARE(mine->titleLabel()->text(), QStringLiteral("咖啡新品短视频"));
-        QCOMPARE(mine->roleBadge()->text(), QStringLiteral("买家"));
-        QCOMPARE(mine->statusBadge()->text(), QStringLiteral("待验收"));
-        QCOMPARE(mine->statusTile()->color(), QColor(0xFFF79009));
-        QCOMPARE(mine->numbersLabel()->text(), QStringLiteral("交易 #101  ·  任务 #601"));
-        QCOMPARE(mine->amountLabel()->text(), QStringLiteral("CNY 12,500.50"));
-        QCOMPARE(mine->lifecycle()->reachedSteps(), 2);
+        QCOMPARE(mine->titleText(), QStringLiteral("咖啡新品短视频"));
+        QCOMPARE(mine->roleBadgeText(), QStringLiteral("买家"));
+        QCOMPARE(mine->statusBadgeText(), QStringLiteral("待验收"));
+        QCOMPARE(mine->tileColor(), QColor(0xFFF79009));
+        QCOMPARE(mine->numbersText(), QStringLiteral("交易 #101  ·  任务 #601"));
+        QCOMPARE(mine->amountText(), QStringLiteral("CNY 12,500.50"));
+        QCOMPARE(mine->lifecycle().reachedSteps(), 2);
+        for (const QString &text : {QStringLiteral("咖啡新品短视频"), QStringLiteral("买家"), QStringLiteral("待验收"),
+                                    QStringLiteral("交易 #101  ·  任务 #601"), QStringLiteral("CNY 12,500.50")})
+            QVERIFY2(draws(mine, text), qPrintable(text));
+        QCOMPARE(mine->accessibleName(), QStringLiteral("咖啡新品短视频"));
 
         // Another member's task: the fallback title. An unknown status: "claimed", indigo, the
         // handshake, progress 0.25 (no step reached) and no action.
         TradeCard *theirs = f.workbench->tradeCard(102);
-        QCOMPARE(theirs->titleLabel()->text(), QStringLiteral("任务 #602"));
+        QCOMPARE(theirs->titleText(), QStringLiteral("任务 #602"));
         QCOMPARE(f.workbench->_titleFor(theirs->trade()), QStringLiteral("任务 #602"));
-        QCOMPARE(theirs->roleBadge()->text(), QStringLiteral("卖家"));
-        QCOMPARE(theirs->statusBadge()->text(), QStringLiteral("已接单"));
-        QCOMPARE(theirs->statusTile()->color(), QColor(0xFF5B5CE2));
-        QCOMPARE(theirs->statusTile()->icon(), QStringLiteral("handshake"));
-        QCOMPARE(theirs->lifecycle()->reachedSteps(), 0);
+        QCOMPARE(theirs->roleBadgeText(), QStringLiteral("卖家"));
+        QCOMPARE(theirs->statusBadgeText(), QStringLiteral("已接单"));
+        QCOMPARE(theirs->tileColor(), QColor(0xFF5B5CE2));
+        QCOMPARE(theirs->tileIcon(), QStringLiteral("handshake"));
+        QCOMPARE(theirs->lifecycle().reachedSteps(), 0);
         QVERIFY(buttonsOf(theirs).isEmpty());
     }
 
@@ -166,7 +179,7 @@ private Q_SLOTS:
             {F::trade(3, "CLAIMED", 8, me, {{"checkoutPayment", F::checkout("SELLER_CONFIRMED", 90)}})});
         QVERIFY(f.refresh());
         QCOMPARE(buttonsOf(f.workbench->tradeCard(3)), (QStringList{"deliver"}));
-        QCOMPARE(f.workbench->tradeCard(3)->receiptConfirmation()->state(), ReceiptState::confirmed);
+        QCOMPARE(f.workbench->tradeCard(3)->receiptConfirmation().state(), ReceiptState::confirmed);
     }
 
     // While any action runs every action button of every card waits; the running one shows its
@@ -188,7 +201,7 @@ private Q_SLOTS:
         for (BusyButton *button :
              {buyer->disputeButton(), buyer->reworkButton(), buyer->acceptButton(), seller->deliverButton()})
             QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
-        QVERIFY(buyer->paymentInstruction()->viewCodeButton()->isEnabled());
+        QVERIFY(buyer->viewCodeButton()->isEnabled());
         QTRY_VERIFY(!f.controller->busyAction());
         f.settle();
         QVERIFY(seller->deliverButton()->isEnabled());
@@ -205,34 +218,40 @@ private Q_SLOTS:
                       {{"paymentInstruction", F::instruction("QR")}, {"claimDepositAmountMinor", nullptr}}),
              F::trade(3, "CLAIMED", me, 7)});
         QVERIFY(f.refresh());
-        PaymentInstructionCard *account = f.workbench->tradeCard(1)->paymentInstruction();
-        QVERIFY(account->isVisible());
-        QCOMPARE(account->amountLabel()->text(), QStringLiteral("VND 250,000"));
-        QCOMPARE(account->channelLine()->text(), QStringLiteral("收款渠道: BANK_TRANSFER"));
-        QVERIFY(!account->bankLine()->isVisible());
-        QCOMPARE(account->holderLine()->text(), QStringLiteral("收款人姓名: Nguyen Lan"));
-        QCOMPARE(account->accountNumber()->toPlainText(), QStringLiteral("9704 0000 1234 5678"));
-        QVERIFY(account->accountNumber()->isVisible());
-        QVERIFY(!account->viewCodeButton()->isVisible());
-        QCOMPARE(account->depositLine()->text(),
-                 QStringLiteral("抢单押金: VND 25,000 · 由平台冻结，正常完成后退回"));
+        TradeCard *accountCard = f.workbench->tradeCard(1);
+        const PaymentInstructionCard &account = accountCard->paymentInstruction();
+        QVERIFY(accountCard->showsPaymentInstruction());
+        QCOMPARE(account.amountText(), QStringLiteral("VND 250,000"));
+        QCOMPARE(account.channelText(), QStringLiteral("收款渠道: BANK_TRANSFER"));
+        QVERIFY(!account.showsBank());
+        QCOMPARE(account.holderText(), QStringLiteral("收款人姓名: Nguyen Lan"));
+        QVERIFY(draws(accountCard, QStringLiteral("收款人姓名: Nguyen Lan")));
+        QVERIFY(!draws(accountCard, QStringLiteral("银行或支付机构: ")));
+        QCOMPARE(accountCard->accountNumber()->toPlainText(), QStringLiteral("9704 0000 1234 5678"));
+        QVERIFY(accountCard->accountNumber()->isVisible());
+        QVERIFY(!accountCard->viewCodeButton());
+        QCOMPARE(account.depositText(), QStringLiteral("抢单押金: VND 25,000 · 由平台冻结，正常完成后退回"));
+        QVERIFY(draws(accountCard, QStringLiteral("抢单押金")));
 
-        PaymentInstructionCard *qr = f.workbench->tradeCard(2)->paymentInstruction();
-        QVERIFY(qr->channelLine()->isVisible());
-        QVERIFY(!qr->holderLine()->isVisible() && !qr->accountNumber()->isVisible() &&
-                !qr->bankLine()->isVisible());
-        QVERIFY(qr->viewCodeButton()->isVisible());
-        QCOMPARE(qr->viewCodeButton()->label(), QStringLiteral("查看收款码"));
-        QVERIFY(!qr->depositLine()->isVisible());
+        TradeCard *qrCard = f.workbench->tradeCard(2);
+        QVERIFY(draws(qrCard, QStringLiteral("收款渠道: MOMO")));
+        QVERIFY(!qrCard->paymentInstruction().isAccount() && !qrCard->paymentInstruction().showsBank());
+        QVERIFY(!draws(qrCard, QStringLiteral("收款人姓名")));
+        QVERIFY(!qrCard->accountNumber());
+        QVERIFY(qrCard->viewCodeButton()->isVisible());
+        QCOMPARE(qrCard->viewCodeButton()->label(), QStringLiteral("查看收款码"));
+        QVERIFY(!qrCard->paymentInstruction().showsDeposit());
+        QVERIFY(!draws(qrCard, QStringLiteral("抢单押金")));
 
-        QVERIFY(!f.workbench->tradeCard(3)->paymentInstruction()->isVisible());
+        QVERIFY(!f.workbench->tradeCard(3)->showsPaymentInstruction());
+        QVERIFY(!draws(f.workbench->tradeCard(3), QStringLiteral("收款渠道")));
 
         // With a bank name the bank line shows; the buyer's and the seller's card alike.
         f.setTrades({}, {F::trade(1, "CLAIMED", 9, me, {{"paymentInstruction", F::instruction("ACCOUNT")}})});
         QVERIFY(f.refresh());
-        QCOMPARE(f.workbench->tradeCard(1)->paymentInstruction()->bankLine()->text(),
+        QCOMPARE(f.workbench->tradeCard(1)->paymentInstruction().bankText(),
                  QStringLiteral("银行或支付机构: Vietcombank"));
-        QVERIFY(f.workbench->tradeCard(1)->paymentInstruction()->bankLine()->isVisible());
+        QVERIFY(draws(f.workbench->tradeCard(1), QStringLiteral("银行或支付机构: Vietcombank")));
     }
 
     // The delivered work: the link (selectable, not opened), the notes when given, the number.
@@ -255,13 +274,16 @@ private Q_SLOTS:
                                  {"deliveredAt", nullptr}}}})});
         QVERIFY(f.refresh());
         TradeCard *plain = f.workbench->tradeCard(1);
-        QVERIFY(plain->deliveryBox()->isVisible());
+        QVERIFY(plain->showsDelivery());
+        QVERIFY(plain->deliveryLink()->isVisible());
         QCOMPARE(plain->deliveryLink()->toPlainText(), QStringLiteral("https://cdn.example/w.mp4"));
         QVERIFY(plain->deliveryLink()->isReadOnly());
         QVERIFY(plain->deliveryLink()->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(!plain->deliveryLink()->textInteractionFlags().testFlag(Qt::LinksAccessibleByMouse));
-        QVERIFY(!plain->deliveryNotes()->isVisible());
-        QCOMPARE(plain->submissionBadge()->text(), QStringLiteral("#3"));
+        QVERIFY(!plain->showsDeliveryNotes());
+        QVERIFY(plain->deliveryNotesRect().isEmpty());
+        QCOMPARE(plain->submissionBadgeText(), QStringLiteral("#3"));
+        QVERIFY(draws(plain, QStringLiteral("#3")));
 
         // A link of 10,000 characters is kept whole for copying but takes three lines at most.
         TradeCard *longOne = f.workbench->tradeCard(2);
@@ -269,7 +291,11 @@ private Q_SLOTS:
         QVERIFY(longOne->deliveryLink()->height() <=
                 3 * longOne->deliveryLink()->fontMetrics().lineSpacing() + 2);
         QVERIFY(longOne->width() <= f.workbench->width());
-        QCOMPARE(longOne->deliveryNotes()->text(), QStringLiteral("第二版，已按要求调整节奏"));
+        QCOMPARE(longOne->deliveryNotesText(), QStringLiteral("第二版，已按要求调整节奏"));
+        QVERIFY(draws(longOne, QStringLiteral("第二版，已按要求调整节奏")));
+        // The notes sit under the link, inside the card.
+        QVERIFY(longOne->deliveryNotesRect().top() >= longOne->deliveryLink()->geometry().bottom());
+        QVERIFY(longOne->rect().contains(longOne->deliveryNotesRect()));
         QVERIFY(f.workbench->tradeCard(1)->isVisible());
     }
 
@@ -291,16 +317,18 @@ private Q_SLOTS:
                     {F::trade(3, "CLAIMED", 9, me, {{"paymentInstruction", instruction}})});
         QVERIFY(f.refresh());
         showAt(f.window.get(), QSize(1440, 900));
-        ClampedLabel *shownNotes = f.workbench->tradeCard(1)->deliveryNotes();
-        QVERIFY(shownNotes->isVisible());
-        QCOMPARE(shownNotes->text(), notes);
-        QCOMPARE(shownToolTip(shownNotes), notes);
+        TradeCard *buyerCard = f.workbench->tradeCard(1);
+        QVERIFY(buyerCard->showsDeliveryNotes());
+        QCOMPARE(buyerCard->deliveryNotesText(), notes);
+        QVERIFY(draws(buyerCard, notes));
+        QCOMPARE(shownToolTip(buyerCard, buyerCard->deliveryNotesRect().center()), notes);
         f.workbench->scrollArea()->ensureWidgetVisible(f.workbench->tradeCard(3), 0, 0);
         f.settle();
-        ClampedLabel *holderLine = f.workbench->tradeCard(3)->paymentInstruction()->holderLine();
-        QVERIFY(holderLine->isVisible());
-        QVERIFY(holderLine->text().endsWith(holder));
-        QCOMPARE(shownToolTip(holderLine), holderLine->text());
+        TradeCard *sellerCard = f.workbench->tradeCard(3);
+        QVERIFY(sellerCard->paymentInstruction().holderText().endsWith(holder));
+        QVERIFY(draws(sellerCard, holder));
+        QCOMPARE(shownToolTip(sellerCard, sellerCard->paymentHolderRect().center()),
+                 sellerCard->paymentInstruction().holderText());
         QVERIFY_SCREEN_READABLE(f.window.get());
     }
 
@@ -315,29 +343,35 @@ private Q_SLOTS:
                       {{"checkoutPayment", F::checkout("RECEIPT_CONFIRMATION_OVERDUE", 125)}}),
              F::trade(4, "CLAIMED", 8, me, {{"checkoutPayment", F::checkout("SELLER_CONFIRMED", 125)}})});
         QVERIFY(f.refresh());
-        QVERIFY(!f.workbench->tradeCard(1)->receiptConfirmation()->isVisible());
+        QVERIFY(!f.workbench->tradeCard(1)->showsReceiptConfirmation());
+        QVERIFY(!draws(f.workbench->tradeCard(1), QStringLiteral("商户已点击“我已付款”")));
 
-        ReceiptConfirmationCard *waiting = f.workbench->tradeCard(2)->receiptConfirmation();
-        QCOMPARE(waiting->state(), ReceiptState::waiting);
-        QCOMPARE(waiting->titleLabel()->text(), QStringLiteral("商户已点击“我已付款”"));
-        QCOMPARE(waiting->color(), QColor(0xFFF79009));
-        QVERIFY(waiting->countdown()->isVisible());
-        QVERIFY(waiting->countdown()->text() == QStringLiteral("02:05") ||
-                waiting->countdown()->text() == QStringLiteral("02:04"));
-        QCOMPARE(waiting->amountLabel()->text(), QStringLiteral("VND 1,000,000"));
-        QCOMPARE(waiting->descriptionLabel()->text(),
-                 QStringLiteral("请先核对实际到账金额，再输入完整金额进行确认。"));
+        TradeCard *waitingCard = f.workbench->tradeCard(2);
+        const ReceiptConfirmationCard &waiting = waitingCard->receiptConfirmation();
+        QVERIFY(waitingCard->showsReceiptConfirmation());
+        QCOMPARE(waiting.state(), ReceiptState::waiting);
+        QCOMPARE(waiting.titleText(), QStringLiteral("商户已点击“我已付款”"));
+        QVERIFY(draws(waitingCard, waiting.titleText()));
+        QCOMPARE(waiting.color(), QColor(0xFFF79009));
+        QVERIFY(waiting.showsCountdown());
+        QVERIFY(waiting.countdownText() == QStringLiteral("02:05") ||
+                waiting.countdownText() == QStringLiteral("02:04"));
+        QVERIFY(draws(waitingCard, waiting.countdownText()));
+        QCOMPARE(waiting.amountText(), QStringLiteral("VND 1,000,000"));
+        QCOMPARE(waiting.descriptionText(), QStringLiteral("请先核对实际到账金额，再输入完整金额进行确认。"));
+        QVERIFY(draws(waitingCard, waiting.descriptionText()));
 
-        ReceiptConfirmationCard *overdue = f.workbench->tradeCard(3)->receiptConfirmation();
-        QCOMPARE(overdue->state(), ReceiptState::overdue);
-        QCOMPARE(overdue->titleLabel()->text(), QStringLiteral("收款确认已超时"));
-        QCOMPARE(overdue->color(), QColor(0xFFE5484D));
-        QVERIFY(!overdue->countdown()->isVisible());
+        const ReceiptConfirmationCard &overdue = f.workbench->tradeCard(3)->receiptConfirmation();
+        QCOMPARE(overdue.state(), ReceiptState::overdue);
+        QCOMPARE(overdue.titleText(), QStringLiteral("收款确认已超时"));
+        QCOMPARE(overdue.color(), QColor(0xFFE5484D));
+        QVERIFY(!overdue.showsCountdown());
+        QVERIFY(f.workbench->tradeCard(3)->countdownRect().isEmpty());
 
-        ReceiptConfirmationCard *confirmed = f.workbench->tradeCard(4)->receiptConfirmation();
-        QCOMPARE(confirmed->state(), ReceiptState::confirmed);
-        QCOMPARE(confirmed->titleLabel()->text(), QStringLiteral("已确认收款"));
-        QCOMPARE(confirmed->color(), QColor(0xFF17A673));
+        const ReceiptConfirmationCard &confirmed = f.workbench->tradeCard(4)->receiptConfirmation();
+        QCOMPARE(confirmed.state(), ReceiptState::confirmed);
+        QCOMPARE(confirmed.titleText(), QStringLiteral("已确认收款"));
+        QCOMPARE(confirmed.color(), QColor(0xFF17A673));
         QCOMPARE(f.workbench->clockCardCount(), 1);
     }
 
@@ -353,33 +387,36 @@ private Q_SLOTS:
         const QDateTime received = receivedAtOf(card);
         qint64 offsetMs = 0;
         f.workbench->setClock([&] { return received.addMSecs(offsetMs); });
-        ReceiptConfirmationCard *box = card->receiptConfirmation();
-        QCOMPARE(box->countdown()->text(), QStringLiteral("02:05"));
+        const ReceiptConfirmationCard &box = card->receiptConfirmation();
+        QCOMPARE(box.countdownText(), QStringLiteral("02:05"));
 
         // The one-second tick runs on a precise timer while the screen is shown.
         QVERIFY(f.workbench->tickTimer()->isActive());
         QCOMPARE(f.workbench->tickTimer()->timerType(), Qt::PreciseTimer);
         QVERIFY(f.workbench->tickTimer()->interval() <= WorkbenchPage::tickMs + 20);
 
-        const QPointer<ClampedLabel> title = card->titleLabel();
+        const QPointer<BusyButton> confirmButton = card->confirmReceiptButton();
         const QPointer<TradeCard> other = f.workbench->tradeCard(3);
         f.service.server().clearRequests();
         offsetMs = 1000;
         f.workbench->tick();
-        QCOMPARE(box->countdown()->text(), QStringLiteral("02:04"));
+        QCOMPARE(box.countdownText(), QStringLiteral("02:04"));
+        QVERIFY(draws(card, QStringLiteral("02:04")));
         offsetMs = 124999;
         f.workbench->tick();
-        QCOMPARE(box->countdown()->text(), QStringLiteral("00:01"));
+        QCOMPARE(box.countdownText(), QStringLiteral("00:01"));
         QVERIFY(card->confirmReceiptButton()->isVisible());
         offsetMs = 125000;
         f.workbench->tick();
-        QCOMPARE(box->state(), ReceiptState::overdue);
-        QCOMPARE(box->titleLabel()->text(), QStringLiteral("收款确认已超时"));
-        QVERIFY(!box->countdown()->isVisible());
+        QCOMPARE(box.state(), ReceiptState::overdue);
+        QCOMPARE(box.titleText(), QStringLiteral("收款确认已超时"));
+        QVERIFY(draws(card, QStringLiteral("收款确认已超时")));
+        QVERIFY(!box.showsCountdown());
+        QVERIFY(!draws(card, QStringLiteral("00:01")));
         QVERIFY(!card->confirmReceiptButton()->isVisible());
-        QVERIFY(!card->actionRow()->isVisible());
+        QVERIFY(!card->showsActionRow());
         QCOMPARE(f.workbench->tradeCard(2), card);
-        QVERIFY(title && other);
+        QVERIFY(confirmButton && other);
         QCOMPARE(f.service.server().requestCount(), 0);
     }
 
@@ -393,7 +430,7 @@ private Q_SLOTS:
         QVERIFY(card->confirmReceiptButton()->isVisible());
         f.service.server().clearRequests();
         QTRY_VERIFY_WITH_TIMEOUT(!card->confirmReceiptButton()->isVisible(), 6000);
-        QCOMPARE(card->receiptConfirmation()->state(), ReceiptState::overdue);
+        QCOMPARE(card->receiptConfirmation().state(), ReceiptState::overdue);
         QCOMPARE(f.service.server().requestCount(), 0);
     }
 
@@ -435,8 +472,8 @@ private Q_SLOTS:
         noStatus.erase("status");
         f.setTrades({}, {F::trade(2, "CLAIMED", 9, me, {{"checkoutPayment", noStatus}})});
         QVERIFY(f.refresh());
-        QCOMPARE(f.workbench->tradeCard(2)->receiptConfirmation()->state(), ReceiptState::waiting);
-        QVERIFY(!f.workbench->tradeCard(2)->receiptConfirmation()->countdown()->isVisible());
+        QCOMPARE(f.workbench->tradeCard(2)->receiptConfirmation().state(), ReceiptState::waiting);
+        QVERIFY(!f.workbench->tradeCard(2)->receiptConfirmation().showsCountdown());
         QVERIFY(buttonsOf(f.workbench->tradeCard(2)).isEmpty());
 
         nlohmann::ordered_json sparse = F::instruction("ACCOUNT");
@@ -449,10 +486,10 @@ private Q_SLOTS:
                                   {{"paymentInstruction", sparse}, {"checkoutPayment", noWindow}})});
         QVERIFY(f.refresh());
         TradeCard *card = f.workbench->tradeCard(3);
-        QCOMPARE(card->paymentInstruction()->holderLine()->text(), QStringLiteral("收款人姓名: "));
-        QCOMPARE(card->paymentInstruction()->accountNumber()->toPlainText(), QString());
+        QCOMPARE(card->paymentInstruction().holderText(), QStringLiteral("收款人姓名: "));
+        QCOMPARE(card->accountNumber()->toPlainText(), QString());
         // A payment without a window counts as no time left: overdue, nothing to confirm.
-        QCOMPARE(card->receiptConfirmation()->state(), ReceiptState::overdue);
+        QCOMPARE(card->receiptConfirmation().state(), ReceiptState::overdue);
         QVERIFY(buttonsOf(card).isEmpty());
     }
 

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quorvel {
 
 TabularFigures::TabularFigures(QWidget *parent) : QWidget(parent) {
@@ -76,6 +78,58 @@ QList<PaintedText> TabularFigures::paintedTexts() const {
         return {};
     // Each character is drawn alone in its cell; report the whole run in the box they fill.
     return {PaintedText{_text, font(), textBox(), int(Qt::AlignLeft | Qt::AlignVCenter), false}};
+}
+
+namespace {
+
+int digitWidthOf(const QFontMetrics &metrics) {
+    int width = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        width = std::max(width, metrics.horizontalAdvance(QLatin1Char(digit)));
+    return width;
+}
+
+int figuresHeight(const QFontMetrics &metrics) {
+    return std::max(metrics.height(),
+                    metrics
+                        .boundingRect(QRect(0, 0, 1 << 20, 1 << 10), int(Qt::AlignLeft | Qt::AlignVCenter),
+                                      QStringLiteral("0123456789:"))
+                        .height());
+}
+
+} // namespace
+
+QSize TabularFigures::sizeFor(const QFont &font, const QString &text) {
+    const QFontMetrics metrics(font);
+    const int digit = digitWidthOf(metrics);
+    int width = 0;
+    for (QChar c : text)
+        width += c.isDigit() ? digit : metrics.horizontalAdvance(c);
+    return {width, figuresHeight(metrics)};
+}
+
+QRect TabularFigures::textBoxIn(const QRect &box, const QFont &font, const QString &text) {
+    const QSize size = sizeFor(font, text);
+    return QRect(box.left() + std::max(0, box.width() - size.width()),
+                 box.top() + std::max(0, (box.height() - size.height()) / 2), size.width(), size.height());
+}
+
+QRect TabularFigures::paint(QPainter &painter, const QRect &box, const QFont &font, const QString &text,
+                            const QColor &color) {
+    const QFontMetrics metrics(font);
+    const int digit = digitWidthOf(metrics);
+    const QRect textBox = textBoxIn(box, font, text);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    int x = textBox.left();
+    for (QChar c : text) {
+        const int advance = c.isDigit() ? digit : metrics.horizontalAdvance(c);
+        painter.drawText(QRect(x, textBox.top(), advance, textBox.height()), Qt::AlignCenter, QString(c));
+        x += advance;
+    }
+    painter.restore();
+    return textBox;
 }
 
 void TabularFigures::paintEvent(QPaintEvent *) {

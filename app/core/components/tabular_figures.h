@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace quorvel {
 
 // A short run of figures (a countdown, a counter) whose digits all take the width of the widest
@@ -31,6 +33,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     QList<PaintedText> paintedTexts() const override;
+
+    // The same figures for cards that draw their parts themselves: the size of `text` in `font`,
+    // and the drawing, right-aligned and centred vertically in `box`; returns the text's own box.
+    static QSize sizeFor(const QFont &font, const QString &text);
+    static QRect paint(QPainter &painter, const QRect &box, const QFont &font, const QString &text,
+                       const QColor &color);
+    static QRect textBoxIn(const QRect &box, const QFont &font, const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

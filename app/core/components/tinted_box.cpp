@@ -23,25 +23,40 @@ void TintedBox::setTint(const QColor &color, qreal fillOpacity, qreal borderOpac
     update();
 }
 
-QColor TintedBox::fillColor() const {
-    QColor fill = _color.isValid() ? _color : QColor(0x697386);
-    fill.setAlphaF(float(_fillOpacity));
+namespace {
+
+QColor fillOf(const QColor &color, qreal opacity) {
+    QColor fill = color.isValid() ? color : QColor(0x697386);
+    fill.setAlphaF(float(opacity));
     return fill;
+}
+
+} // namespace
+
+QColor TintedBox::fillColor() const {
+    return fillOf(_color, _fillOpacity);
+}
+
+void TintedBox::paint(QPainter &painter, const QRectF &area, const QColor &color, qreal fillOpacity,
+                      qreal borderOpacity) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(box, radius, radius);
+    painter.fillPath(path, fillOf(color, fillOpacity));
+    if (borderOpacity > 0) {
+        QColor border = color;
+        border.setAlphaF(float(borderOpacity));
+        painter.setPen(QPen(border, 1));
+        painter.drawPath(path);
+    }
+    painter.restore();
 }
 
 void TintedBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius, radius);
-    painter.fillPath(path, fillColor());
-    if (_borderOpacity > 0) {
-        QColor border = _color;
-        border.setAlphaF(float(_borderOpacity));
-        painter.setPen(QPen(border, 1));
-        painter.drawPath(path);
-    }
+    paint(painter, rect(), _color, _fillOpacity, _borderOpacity);
 }
 
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
 class QVBoxLayout;
 
 namespace quorvel {
@@ -27,6 +28,10 @@ public:
     QColor color() const { return _color; }
     QColor fillColor() const;
     QVBoxLayout *contentLayout() const { return _layout; }
+
+    // Draws the same box into `box` with `painter`, for cards that draw their parts themselves.
+    static void paint(QPainter &painter, const QRectF &box, const QColor &color, qreal fillOpacity,
+                      qreal borderOpacity);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

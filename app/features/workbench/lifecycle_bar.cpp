@@ -25,17 +25,9 @@ constexpr int barHeight = 4;
 
 } // namespace
 
-LifecycleBar::LifecycleBar(QWidget *parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("lifecycle-bar"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+LifecycleBar::LifecycleBar() : _font(themeFont(13, 600)) {}
 
-QFont LifecycleBar::labelFont() const {
-    return themeFont(13, 600);
-}
-
-void LifecycleBar::sync(const AppStrings &s, const QString &status) {
+bool LifecycleBar::sync(const AppStrings &s, const QString &status) {
     const QStringList labels = {s.t(QStringLiteral("statusClaimed")), s.t(QStringLiteral("submitDelivery")),
                                 s.t(QStringLiteral("acceptAndSettle"))};
     const double progress = tradeProgress(status);
@@ -43,17 +35,16 @@ void LifecycleBar::sync(const AppStrings &s, const QString &status) {
     for (double threshold : thresholds)
         if (progress >= threshold)
             ++reached;
-    if (labels == _labels && reached == _reached)
-        return;
-    _labels = labels;
     _reached = reached;
+    if (labels == _labels)
+        return false;
+    _labels = labels;
     // The labels sit on the font's centred baseline; the row is tall enough for the glyphs of the
     // fallback fonts some scripts need (Thai, Devanagari) on that baseline.
-    const QFont font = labelFont();
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(_font);
     qreal overhang = 0;
     for (const QString &label : _labels) {
-        QTextLayout layout(label, font);
+        QTextLayout layout(label, _font);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(1e6);
@@ -62,60 +53,52 @@ void LifecycleBar::sync(const AppStrings &s, const QString &status) {
     }
     const int rowHeight =
         std::max(circleSize, int(std::ceil(metrics.ascent() + metrics.descent() + 2 * overhang)) + 1);
-    if (rowHeight != _rowHeight) {
-        _rowHeight = rowHeight;
-        updateGeometry();
-    }
-    setAccessibleName(_labels.mid(0, _reached).join(QStringLiteral(" · ")));
-    update();
+    const bool changed = rowHeight != _rowHeight;
+    _rowHeight = rowHeight;
+    return changed;
 }
 
-QSize LifecycleBar::sizeHint() const {
-    return {360, _rowHeight + barGap + barHeight};
+QString LifecycleBar::reachedText() const {
+    return _labels.mid(0, _reached).join(QStringLiteral(" · "));
 }
 
-QSize LifecycleBar::minimumSizeHint() const {
-    return {3 * (circleSize + 24) + 2 * stepGap, sizeHint().height()};
+int LifecycleBar::height() const {
+    return _rowHeight + barGap + barHeight;
 }
 
-LifecycleBar::Step LifecycleBar::stepAt(int index) const {
-    const int stepWidth = (width() - 2 * stepGap) / 3;
-    const int left = index * (stepWidth + stepGap);
-    const int rowHeight = _rowHeight;
+LifecycleBar::Step LifecycleBar::stepAt(const QRect &box, int index) const {
+    const int stepWidth = (box.width() - 2 * stepGap) / 3;
+    const int left = box.left() + index * (stepWidth + stepGap);
     Step step;
-    step.circle = QRect(left, (rowHeight - circleSize) / 2, circleSize, circleSize);
+    step.circle = QRect(left, box.top() + (_rowHeight - circleSize) / 2, circleSize, circleSize);
     const int labelLeft = left + circleSize + labelGap;
-    step.label = QRect(labelLeft, 0, std::max(0, left + stepWidth - labelLeft), rowHeight);
-    step.bar = QRect(left, rowHeight + barGap, stepWidth, barHeight);
+    step.label = QRect(labelLeft, box.top(), std::max(0, left + stepWidth - labelLeft), _rowHeight);
+    step.bar = QRect(left, box.top() + _rowHeight + barGap, stepWidth, barHeight);
     return step;
 }
 
-QList<PaintedText> LifecycleBar::paintedTexts() const {
-    QList<PaintedText> texts;
+void LifecycleBar::appendTexts(QList<PaintedText> &texts, const QRect &box) const {
     for (int i = 0; i < _labels.size(); ++i)
-        texts.append(
-            {_labels.at(i), labelFont(), stepAt(i).label, int(Qt::AlignLeft | Qt::AlignVCenter), true});
-    return texts;
+        texts.append({_labels.at(i), _font, stepAt(box, i).label, int(Qt::AlignLeft | Qt::AlignVCenter), true});
 }
 
-void LifecycleBar::paintEvent(QPaintEvent *) {
+void LifecycleBar::paint(QPainter &painter, const QRect &box, qreal devicePixelRatio) const {
     const AppTheme &theme = AppTheme::current();
     const QColor open = theme.color(ColorRole::border);
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(labelFont());
-    const QFontMetricsF metrics(labelFont());
+    painter.setFont(_font);
+    const QFontMetricsF metrics(_font);
     for (int i = 0; i < _labels.size(); ++i) {
-        const Step step = stepAt(i);
+        const Step step = stepAt(box, i);
         const bool reached = i < _reached;
         painter.setPen(Qt::NoPen);
         painter.setBrush(reached ? reachedColor : open);
         painter.drawEllipse(step.circle);
         if (reached) {
             const int glyph = circleSize - 6;
-            painter.drawPixmap(
-                step.circle.left() + 3, step.circle.top() + 3,
-                AppIcons::pixmap(QLatin1String(icons::check), Qt::white, glyph, devicePixelRatioF()));
+            painter.drawPixmap(step.circle.left() + 3, step.circle.top() + 3,
+                               AppIcons::pixmap(QLatin1String(icons::check), Qt::white, glyph, devicePixelRatio));
         }
         painter.setPen(reached ? theme.color(ColorRole::text) : theme.color(ColorRole::mutedText));
         drawCentredLine(painter, step.label, Qt::AlignLeft,
@@ -124,6 +107,7 @@ void LifecycleBar::paintEvent(QPaintEvent *) {
         track.addRoundedRect(QRectF(step.bar), barHeight / 2.0, barHeight / 2.0);
         painter.fillPath(track, reached ? reachedColor : open);
     }
+    painter.restore();
 }
 
 } // namespace quorvel

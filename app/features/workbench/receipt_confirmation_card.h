@@ -1,25 +1,26 @@
 #pragma once
 
-#include "core/components/tinted_box.h"
+#include "core/components/painted_text.h"
+#include "core/components/wrapped_text_layout.h"
 #include "core/localization/app_strings.h"
 #include "data/models/trade_models.h"
 #include "features/workbench/trade_actions.h"
+#include "features/workbench/trade_card_text.h"
 
-class QLabel;
+#include <QRect>
+
+class QPainter;
 
 namespace quorvel {
 
-class IconView;
-class TabularFigures;
-
 // The seller's receipt confirmation box in one of three states: waiting (amber: the payer says
 // it paid, with the minutes and seconds left), overdue (red: the window passed) or confirmed
-// (green). Under the title the amount paid in large figures, then what the state means.
+// (green). Under the title the amount paid in large figures, then what the state means. The trade
+// card draws it.
 //
 // The record part and the clock part are synced apart: sync() when the trade changes,
 // setRemaining() every second, which touches only the countdown unless the state changes.
-class ReceiptConfirmationCard : public TintedBox {
-    Q_OBJECT
+class ReceiptConfirmationCard {
 public:
     struct View {
         CheckoutPayment payment;
@@ -27,17 +28,41 @@ public:
         bool operator==(const View &) const = default;
     };
 
-    explicit ReceiptConfirmationCard(QWidget *parent = nullptr);
+    // What a change of the clock did to the box.
+    enum class Change {
+        none,
+        countdown, // only the countdown's figures
+        layout,    // the state, or whether the countdown shows: the box is laid out again
+    };
+
+    struct Layout {
+        QRect box;
+        QRect icon;
+        QRect title;
+        QRect countdown;
+        QRect amount;
+        QRect description;
+    };
+
+    ReceiptConfirmationCard();
+    ReceiptConfirmationCard(const ReceiptConfirmationCard &) = delete;
+    ReceiptConfirmationCard &operator=(const ReceiptConfirmationCard &) = delete;
 
     void sync(const AppStrings &strings, const View &view, qint64 remainingSeconds);
-    void setRemaining(qint64 remainingSeconds);
+    Change setRemaining(qint64 remainingSeconds);
 
     ReceiptState state() const { return _state; }
-    IconView *icon() const { return _icon; }
-    QLabel *titleLabel() const { return _title; }
-    TabularFigures *countdown() const { return _countdown; }
-    QLabel *amountLabel() const { return _amount; }
-    QLabel *descriptionLabel() const { return _description; }
+    QColor color() const { return _color; }
+    QString iconName() const { return _icon; }
+    QString titleText() const { return _title.text(); }
+    bool showsCountdown() const { return _counting; }
+    QString countdownText() const { return _countdown; }
+    QString amountText() const { return _amount.text; }
+    QString descriptionText() const { return _description.text(); }
+
+    Layout layoutAt(const QPoint &origin, int width) const;
+    void paint(QPainter &painter, const Layout &layout, qreal devicePixelRatio) const;
+    void appendTexts(QList<PaintedText> &texts, const Layout &layout) const;
 
 private:
     void applyState();
@@ -47,11 +72,15 @@ private:
     bool _synced = false;
     ReceiptState _state = ReceiptState::waiting;
     qint64 _remaining = -1;
-    IconView *_icon;
-    QLabel *_title;
-    TabularFigures *_countdown;
-    QLabel *_amount;
-    QLabel *_description;
+    bool _counting = false;
+    QColor _color;
+    QString _icon;
+    WrappedTextLayout _title;
+    QFont _countdownFont;
+    QString _countdown;
+    LineText _amount;
+    WrappedTextLayout _description;
+    QColor _descriptionColor;
 };
 
 } // namespace quorvel

@@ -1,39 +1,44 @@
 #pragma once
 
-#include "core/components/app_panel.h"
+#include "core/components/painted_text.h"
+#include "core/components/wrapped_text_layout.h"
 #include "data/models/trade_models.h"
+#include "features/workbench/lifecycle_bar.h"
+#include "features/workbench/payment_instruction_card.h"
+#include "features/workbench/receipt_confirmation_card.h"
 #include "features/workbench/trade_actions.h"
+#include "features/workbench/trade_card_text.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QWidget>
 
 #include <optional>
 
-class QLabel;
-
 namespace quorvel {
 
-class AppBadge;
 class AppStrings;
 class BusyButton;
-class ClampedLabel;
-class IconTile;
-class LifecycleBar;
-class PaymentInstructionCard;
-class ReceiptConfirmationCard;
 class SelectableText;
-class TintedBox;
 
 // One trade on the workbench, in a white panel: the header (status tile, status and role badges,
 // title, trade and task numbers, amount), the lifecycle bar, the payment instruction, the
 // seller's receipt confirmation, the current delivery and the row of the actions the member may
 // take now (dispute; rework and accept; deliver; confirm the payment received).
 //
+// The card draws its texts, badges, icons and boxes itself; only what a member can press, focus
+// or select is a widget (the action buttons, the view-code button, the account number and the
+// delivered link), made the first time the trade needs it. It lays its parts out once per trade
+// and width; the drawn texts are reported to layout checks as painted texts, and tests read them
+// through the accessors below.
+//
 // sync() follows the trade and the controller's busy state; syncClock() follows the clock and
 // changes only what depends on it (the countdown, waiting or overdue, the confirm button).
-class TradeCard : public AppPanel {
+class TradeCard : public QWidget, public PaintedTextSource {
     Q_OBJECT
 public:
+    static constexpr int tileSize = 44;
+
     // What the card shows apart from the clock; compared as a whole, so an unchanged sync costs
     // one comparison.
     struct View {
@@ -49,6 +54,7 @@ public:
     };
 
     explicit TradeCard(QWidget *parent = nullptr);
+    ~TradeCard() override;
 
     void sync(const AppStrings &strings, const View &view, const QDateTime &now);
     void syncClock(const QDateTime &now);
@@ -59,25 +65,46 @@ public:
     // Whether the card changes with the clock (see tradeFollowsClock).
     bool followsClock() const { return _followsClock; }
 
-    IconTile *statusTile() const { return _tile; }
-    AppBadge *statusBadge() const { return _statusBadge; }
-    AppBadge *roleBadge() const { return _roleBadge; }
-    ClampedLabel *titleLabel() const { return _title; }
-    QLabel *numbersLabel() const { return _numbers; }
-    QLabel *amountLabel() const { return _amount; }
-    LifecycleBar *lifecycle() const { return _lifecycle; }
-    PaymentInstructionCard *paymentInstruction() const { return _instruction; }
-    ReceiptConfirmationCard *receiptConfirmation() const { return _receipt; }
-    TintedBox *deliveryBox() const { return _delivery; }
+    // What the card draws, and where at its current width.
+    QString tileIcon() const { return _tileIcon; }
+    QColor tileColor() const { return _tileColor; }
+    QString statusBadgeText() const { return _statusText; }
+    QString roleBadgeText() const { return _roleText; }
+    QString titleText() const { return _title.text(); }
+    QStringList titleLines() const;
+    QString numbersText() const { return _numbers.text(); }
+    QString amountText() const { return _amount.text; }
+    const LifecycleBar &lifecycle() const { return _lifecycle; }
+    bool showsPaymentInstruction() const { return _view.trade.paymentInstruction.has_value(); }
+    const PaymentInstructionCard &paymentInstruction() const { return _instruction; }
+    bool showsReceiptConfirmation() const;
+    const ReceiptConfirmationCard &receiptConfirmation() const { return _receipt; }
+    bool showsDelivery() const { return _view.trade.currentDelivery.has_value(); }
+    bool showsDeliveryNotes() const { return showsDelivery() && !_notes.text().isEmpty(); }
+    QString deliveryNotesText() const { return _notes.text(); }
+    QRect deliveryNotesRect() const { return layout().notes; }
+    QString submissionBadgeText() const { return _submissionText; }
+    QRect titleRect() const { return layout().title; }
+    QRect paymentHolderRect() const { return layout().instruction.holder; }
+    QRect countdownRect() const { return layout().receipt.countdown; }
+    // Whether the row of action buttons shows.
+    bool showsActionRow() const { return _actions.any(); }
+
+    // The widgets, once the trade needed them (null before).
     SelectableText *deliveryLink() const { return _deliveryLink; }
-    ClampedLabel *deliveryNotes() const { return _deliveryNotes; }
-    AppBadge *submissionBadge() const { return _submission; }
-    QWidget *actionRow() const { return _actionRow; }
-    BusyButton *disputeButton() const { return _dispute; }
-    BusyButton *reworkButton() const { return _rework; }
-    BusyButton *acceptButton() const { return _accept; }
-    BusyButton *deliverButton() const { return _deliver; }
-    BusyButton *confirmReceiptButton() const { return _confirm; }
+    SelectableText *accountNumber() const { return _accountNumber; }
+    BusyButton *viewCodeButton() const { return _viewCode; }
+    BusyButton *disputeButton() const { return _buttons[dispute]; }
+    BusyButton *reworkButton() const { return _buttons[rework]; }
+    BusyButton *acceptButton() const { return _buttons[accept]; }
+    BusyButton *deliverButton() const { return _buttons[deliver]; }
+    BusyButton *confirmReceiptButton() const { return _buttons[confirm]; }
+
+    QList<PaintedText> paintedTexts() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void disputeRequested(const TradeOrder &trade);
@@ -87,37 +114,85 @@ Q_SIGNALS:
     void confirmReceiptRequested(const TradeOrder &trade);
     void paymentCodeRequested(const TradeOrder &trade);
 
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    enum Button { dispute, rework, accept, deliver, confirm, buttonCount };
+
+    // Where each part goes at one width; empty rectangles for parts not shown.
+    struct Layout {
+        int width = -1;
+        int height = 0;
+        QRect tile;
+        QRect status;
+        QRect role;
+        QRect title;
+        QRect numbers;
+        QRect amount;
+        QRect lifecycle;
+        PaymentInstructionCard::Layout instruction;
+        ReceiptConfirmationCard::Layout receipt;
+        QRect delivery;
+        QRect deliveryIcon;
+        QRect link;
+        QRect notes;
+        QRect submission;
+        QRect buttons[buttonCount];
+    };
+    const Layout &layoutFor(int width) const;
+    const Layout &layout() const { return layoutFor(width()); }
+    int actionRowAt(Layout &layout, int top, int left, int width) const;
+    // Forgets the layouts and places the widgets anew.
+    void relayout();
+    void placeWidgets();
+
     void syncTrade(const AppStrings &strings);
-    void syncActions(qint64 remainingSeconds);
+    // `force`: apply the buttons even when the actions did not change (a new trade).
+    void syncActions(qint64 remainingSeconds, bool force = false);
     // Gives the shown action buttons their enabled and busy states (hidden ones get theirs when
     // they are shown: a state change costs a repolish of the button and its parts).
     void applyButtonStates();
     qint64 remainingAt(const QDateTime &now) const;
+    BusyButton *button(Button which);
+    void setButtonShown(Button which, bool shown);
+    // Keeps Tab in reading order through the widgets made so far.
+    void orderFocusChain();
 
     View _view;
     bool _synced = false;
     bool _followsClock = false;
     TradeActions _actions;
-    IconTile *_tile;
-    AppBadge *_statusBadge;
-    AppBadge *_roleBadge;
-    ClampedLabel *_title;
-    QLabel *_numbers;
-    QLabel *_amount;
-    LifecycleBar *_lifecycle;
-    PaymentInstructionCard *_instruction;
-    ReceiptConfirmationCard *_receipt;
-    TintedBox *_delivery;
-    SelectableText *_deliveryLink;
-    ClampedLabel *_deliveryNotes;
-    AppBadge *_submission;
-    QWidget *_actionRow;
-    BusyButton *_dispute;
-    BusyButton *_rework;
-    BusyButton *_accept;
-    BusyButton *_deliver;
-    BusyButton *_confirm;
+
+    QString _tileIcon;
+    QColor _tileColor;
+    QFont _badgeFont;
+    QString _statusText;
+    QColor _statusColor;
+    QColor _statusBackground;
+    QString _roleText;
+    ClampedText _title;
+    WrappedTextLayout _numbers;
+    QColor _numbersColor;
+    LineText _amount;
+    LifecycleBar _lifecycle;
+    PaymentInstructionCard _instruction;
+    ReceiptConfirmationCard _receipt;
+    ClampedText _notes;
+    QString _submissionText;
+    QString _buttonLabels[buttonCount];
+
+    SelectableText *_deliveryLink = nullptr;
+    SelectableText *_accountNumber = nullptr;
+    BusyButton *_viewCode = nullptr;
+    BusyButton *_buttons[buttonCount] = {};
+
+    // Layouts ask for a few widths in turn (hint, actual): each keeps its own.
+    static constexpr int cachedWidths = 2;
+    mutable Layout _layouts[cachedWidths];
+    mutable int _nextSlot = 0;
 };
 
 } // namespace quorvel
