@@ -531,7 +531,7 @@ private Q_SLOTS:
         QVERIFY_TEXT_FITS(f.window.get());
         QVERIFY_SCREEN_READABLE(f.window.get());
         // Scrolled down to the later cards.
-        for (qint64 id : {103, 101}) {
+        for (qint64 id : {104, 103, 101}) {
             f.workbench->scrollArea()->ensureWidgetVisible(f.workbench->tradeCard(id), 0, 0);
             f.settle();
             saveScreenshot(f.window.get(), QStringLiteral("workbench trade %1 %2").arg(id).arg(tag));

@@ -1,5 +1,7 @@
 #include "core/components/tinted_box.h"
 
+#include "core/components/rounded_box.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -39,19 +41,12 @@ QColor TintedBox::fillColor() const {
 
 void TintedBox::paint(QPainter &painter, const QRectF &area, const QColor &color, qreal fillOpacity,
                       qreal borderOpacity) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius, radius);
-    painter.fillPath(path, fillOf(color, fillOpacity));
+    QColor border(Qt::transparent);
     if (borderOpacity > 0) {
-        QColor border = color;
+        border = color;
         border.setAlphaF(float(borderOpacity));
-        painter.setPen(QPen(border, 1));
-        painter.drawPath(path);
     }
-    painter.restore();
+    paintRoundedBox(painter, area, radius, fillOf(color, fillOpacity), border);
 }
 
 void TintedBox::paintEvent(QPaintEvent *) {
