@@ -103,6 +103,8 @@ void TradeCard::sync(const AppStrings &s, const View &view, const QDateTime &now
     const bool tradeChanged = !_synced || view.trade != _view.trade || view.title != _view.title ||
                               view.memberAccountId != _view.memberAccountId ||
                               view.language != _view.language;
+    // Another trade in a recycled card is painted anew in full.
+    const Painted before = _synced && view.trade.id == _view.trade.id ? painted() : Painted();
     _view = view;
     _synced = true;
     _followsClock = tradeFollowsClock(_view.trade, _view.memberAccountId);
@@ -117,13 +119,13 @@ void TradeCard::sync(const AppStrings &s, const View &view, const QDateTime &now
                 _buttons[i]->setLabel(_buttonLabels[i]);
         }
     }
-    const TradeActions before = _actions;
+    const TradeActions actionsBefore = _actions;
     bool receiptMoved = false;
     if (!tradeChanged && showsReceiptConfirmation())
         receiptMoved = _receipt.setRemaining(remaining) != ReceiptConfirmationCard::Change::none;
     syncActions(remaining, tradeChanged);
-    if (tradeChanged || receiptMoved || _actions != before)
-        relayout();
+    if (tradeChanged || receiptMoved || _actions != actionsBefore)
+        relayout(before);
     applyButtonStates();
 }
 
@@ -415,12 +417,76 @@ const TradeCard::Layout &TradeCard::layoutFor(int width) const {
     return at;
 }
 
+namespace {
+
+// The parts of a layout that are not texts: when they stay, only changed texts need a repaint.
+bool sameFrame(const TradeCard::Layout &a, const TradeCard::Layout &b) {
+    if (a.height != b.height || a.tile != b.tile || a.status != b.status || a.role != b.role ||
+        a.lifecycle != b.lifecycle || a.instruction.box != b.instruction.box ||
+        a.instruction.number != b.instruction.number || a.instruction.viewCode != b.instruction.viewCode ||
+        a.receipt.box != b.receipt.box || a.delivery != b.delivery || a.link != b.link ||
+        a.submission != b.submission)
+        return false;
+    for (int i = 0; i < TradeCard::buttonCount; ++i)
+        if (a.buttons[i] != b.buttons[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+TradeCard::Look TradeCard::look() const {
+    return {_tileIcon,
+            _tileColor,
+            _statusColor,
+            _statusBackground,
+            _lifecycle.reachedSteps(),
+            showsPaymentInstruction(),
+            showsReceiptConfirmation(),
+            showsReceiptConfirmation() ? _receipt.color() : QColor(),
+            showsDelivery()};
+}
+
+TradeCard::Painted TradeCard::painted() const {
+    if (!_synced || (_layouts[0].width != width() && _layouts[1].width != width()))
+        return {};
+    return {true, layout(), paintedTexts()};
+}
+
 void TradeCard::relayout() {
+    relayout(Painted());
+}
+
+void TradeCard::relayout(const Painted &before) {
+    // A change that keeps every part in place repaints only the texts that changed (a title, a
+    // number), not the buttons and selectable texts above the card; the list measures the card
+    // again only when its height at its width changes.
     for (Layout &cached : _layouts)
         cached = Layout();
-    updateGeometry();
+    const Layout &after = layout();
+    if (!before.known || after.height != before.layout.height)
+        updateGeometry();
     placeWidgets();
-    update();
+    const Look now = look();
+    if (!before.known || now != _painted || !sameFrame(before.layout, after)) {
+        _painted = now;
+        update();
+        return;
+    }
+    const QList<PaintedText> texts = paintedTexts();
+    if (texts.size() != before.texts.size()) {
+        update();
+        return;
+    }
+    QRegion changed;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const PaintedText &was = before.texts.at(i);
+        const PaintedText &is = texts.at(i);
+        if (was.text != is.text || was.box != is.box || was.font != is.font)
+            changed += was.box.united(is.box);
+    }
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void TradeCard::placeWidgets() {

@@ -119,7 +119,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+public:
     enum Button { dispute, rework, accept, deliver, confirm, buttonCount };
 
     // Where each part goes at one width; empty rectangles for parts not shown.
@@ -142,10 +142,35 @@ private:
         QRect submission;
         QRect buttons[buttonCount];
     };
+
+private:
+    // What the card shows apart from its texts and where its parts go.
+    struct Look {
+        QString tileIcon;
+        QColor tileColor;
+        QColor statusColor;
+        QColor statusBackground;
+        int reachedSteps = 0;
+        bool instruction = false;
+        bool receipt = false;
+        QColor receiptColor;
+        bool delivery = false;
+        bool operator==(const Look &) const = default;
+    };
+    Look look() const;
     const Layout &layoutFor(int width) const;
     const Layout &layout() const { return layoutFor(width()); }
     int actionRowAt(Layout &layout, int top, int left, int width) const;
-    // Forgets the layouts and places the widgets anew.
+    // What was painted before a change: the layout at the card's width and its texts.
+    struct Painted {
+        bool known = false;
+        Layout layout;
+        QList<PaintedText> texts;
+    };
+    Painted painted() const;
+    // Forgets the layouts, places the widgets anew and repaints what changed since `before`
+    // (everything when it is not known).
+    void relayout(const Painted &before);
     void relayout();
     void placeWidgets();
 
@@ -192,6 +217,7 @@ private:
     // Layouts ask for a few widths in turn (hint, actual): each keeps its own.
     static constexpr int cachedWidths = 2;
     mutable Layout _layouts[cachedWidths];
+    Look _painted; // the look last painted in full
     mutable int _nextSlot = 0;
 };
 
