@@ -538,6 +538,11 @@ private Q_SLOTS:
             QVERIFY_TEXT_FITS(f.window.get());
             QVERIFY_SCREEN_READABLE(f.window.get());
         }
+        // The delivered work of the first card.
+        f.workbench->scrollArea()->ensureWidgetVisible(f.workbench->tradeCard(105)->deliveryLink(), 0, 120);
+        f.settle();
+        saveScreenshot(f.window.get(), QStringLiteral("workbench delivery ") + tag);
+        QVERIFY_TEXT_FITS(f.window.get());
         // The empty state of a role.
         QTest::mouseClick(f.workbench->roleChips()->chip(QStringLiteral("buyer")), Qt::LeftButton);
         f.setTrades({}, {F::trade(104, "CLAIMED", 9, me)});
