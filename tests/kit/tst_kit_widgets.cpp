@@ -15,6 +15,7 @@
 #include "core/components/hover_card.h"
 #include "core/components/multi_line_field.h"
 #include "core/components/notice_host.h"
+#include "core/components/rounded_box.h"
 #include "core/components/segmented_control.h"
 #include "core/components/selectable_text.h"
 #include "core/components/split_layout.h"
@@ -37,6 +38,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -572,6 +575,68 @@ private Q_SLOTS:
         figures.setText(QStringLiteral("125:00"));
         QVERIFY(figures.sizeHint().width() > ones);
         QCOMPARE(figures.paintedTexts().value(0).text, QStringLiteral("125:00"));
+    }
+
+    void roundedBoxLooksLikeItsPath_data() {
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<QColor>("border");
+        QTest::addColumn<qreal>("ratio");
+        const QColor panelBorder = QColor::fromRgbF(0.85f, 0.87f, 0.9f, 0.85f);
+        QTest::newRow("panel") << QRectF(3, 4, 240, 130) << 13.5 << panelBorder << 1.0;
+        QTest::newRow("panel at scale 2") << QRectF(3, 4, 240, 130) << 13.5 << panelBorder << 2.0;
+        QTest::newRow("tinted, no border") << QRectF(0, 0, 61, 40) << 12.0 << QColor(Qt::transparent) << 1.0;
+        QTest::newRow("tinted at scale 1.5") << QRectF(2, 2, 90, 50) << 12.0 << QColor(0x3385FF) << 1.5;
+        // Off the pixel grid, and too small for its corners: drawn as a path.
+        QTest::newRow("fractional") << QRectF(2.5, 2, 90, 50) << 12.0 << QColor(0x3385FF) << 1.0;
+        QTest::newRow("tiny") << QRectF(2, 2, 20, 12) << 12.0 << QColor(0x3385FF) << 1.0;
+    }
+
+    // A box drawn from its cached corners looks as the antialiased path it stands for: the corners,
+    // the border and the fill match pixel for pixel (give or take a rounding step).
+    void roundedBoxLooksLikeItsPath() {
+        QFETCH(QRectF, box);
+        QFETCH(qreal, radius);
+        QFETCH(QColor, border);
+        QFETCH(qreal, ratio);
+        QColor fill(0x3385FF);
+        fill.setAlphaF(0.07f);
+        const QSize size(260, 150);
+        const auto canvas = [&] {
+            QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            return image;
+        };
+        QImage drawn = canvas();
+        {
+            QPainter painter(&drawn);
+            paintRoundedBox(painter, box, radius, fill, border);
+        }
+        QImage path = canvas();
+        {
+            QPainter painter(&path);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath shape;
+            shape.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+            painter.fillPath(shape, fill);
+            if (border.alpha() > 0) {
+                painter.setPen(QPen(border, 1));
+                painter.drawPath(shape);
+            }
+        }
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = path.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
+        // And something was drawn at all: the box's middle takes the fill.
+        const QPoint middle = (box.center() * ratio).toPoint();
+        QVERIFY(drawn.pixel(middle) != QColor(Qt::white).rgb());
     }
 
     // A multi-line field starts at its minimum lines, grows with its text up to its maximum, and

@@ -139,8 +139,9 @@ private Q_SLOTS:
         QCOMPARE(mine->numbersText(), QStringLiteral("交易 #101  ·  任务 #601"));
         QCOMPARE(mine->amountText(), QStringLiteral("CNY 12,500.50"));
         QCOMPARE(mine->lifecycle().reachedSteps(), 2);
-        for (const QString &text : {QStringLiteral("咖啡新品短视频"), QStringLiteral("买家"), QStringLiteral("待验收"),
-                                    QStringLiteral("交易 #101  ·  任务 #601"), QStringLiteral("CNY 12,500.50")})
+        for (const QString &text :
+             {QStringLiteral("咖啡新品短视频"), QStringLiteral("买家"), QStringLiteral("待验收"),
+              QStringLiteral("交易 #101  ·  任务 #601"), QStringLiteral("CNY 12,500.50")})
             QVERIFY2(draws(mine, text), qPrintable(text));
         QCOMPARE(mine->accessibleName(), QStringLiteral("咖啡新品短视频"));
 

@@ -1,9 +1,9 @@
 #include "core/components/rounded_box.h"
 
 #include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPaintDevice>
 #include <QPixmap>
 
 #include <cmath>
@@ -13,7 +13,8 @@ namespace quorvel {
 
 namespace {
 
-void paintPath(QPainter &painter, const QRectF &area, qreal radius, const QColor &fill, const QColor &border) {
+void paintPath(QPainter &painter, const QRectF &area, qreal radius, const QColor &fill,
+               const QColor &border) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -50,21 +51,30 @@ void paintRoundedBox(QPainter &painter, const QRectF &box, qreal radius, const Q
                      const QColor &border) {
     if (box.isEmpty())
         return;
-    // The corner squares hold the radius and the border; the middle row and column repeat.
-    const int corner = int(std::ceil(radius)) + 1;
-    const bool plain = painter.transform().type() <= QTransform::TxTranslate && whole(box.left()) &&
-                       whole(box.top()) && whole(box.width()) && whole(box.height()) &&
-                       whole(painter.transform().dx()) && whole(painter.transform().dy());
-    if (!plain || box.width() < 2 * corner + 1 || box.height() < 2 * corner + 1) {
+    // The corner squares hold the radius and the border; the middle row and column repeat. Every
+    // piece must fall on whole device pixels, else the path is drawn.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    int corner = int(std::ceil(radius)) + 1;
+    while (!whole(corner * ratio) && corner < int(std::ceil(radius)) + 5)
+        ++corner;
+    int middle = 1;
+    while (!whole(middle * ratio) && middle < 4)
+        ++middle;
+    const auto onGrid = [ratio](qreal value) { return whole(value) && whole(value * ratio); };
+    const bool plain = painter.transform().type() <= QTransform::TxTranslate && whole(corner * ratio) &&
+                       whole(middle * ratio) && onGrid(box.left()) && onGrid(box.top()) &&
+                       onGrid(box.width()) && onGrid(box.height()) && onGrid(painter.transform().dx()) &&
+                       onGrid(painter.transform().dy());
+    if (!plain || box.width() < 2 * corner + middle || box.height() < 2 * corner + middle) {
         paintPath(painter, box, radius, fill, border);
         return;
     }
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const PatchKey key{int(std::round(radius * 100)), fill.rgba(), border.rgba(), int(std::round(ratio * 100))};
+    const PatchKey key{int(std::round(radius * 100)), fill.rgba(), border.rgba(),
+                       int(std::round(ratio * 100))};
     static QHash<PatchKey, QPixmap> patches;
     auto found = patches.constFind(key);
     if (found == patches.constEnd()) {
-        const int side = 2 * corner + 1;
+        const int side = 2 * corner + middle;
         QPixmap image(int(std::round(side * ratio)), int(std::round(side * ratio)));
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
@@ -80,7 +90,7 @@ void paintRoundedBox(QPainter &painter, const QRectF &box, qreal radius, const Q
     // The edges of the three columns and rows.
     const qreal xe[] = {box.left(), box.left() + c, box.left() + box.width() - c, box.left() + box.width()};
     const qreal ye[] = {box.top(), box.top() + c, box.top() + box.height() - c, box.top() + box.height()};
-    const qreal s[] = {0, c, c + 1, 2 * c + 1};
+    const qreal s[] = {0, c, c + middle, 2 * c + middle};
     const qreal r = ratio;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
@@ -89,7 +99,8 @@ void paintRoundedBox(QPainter &painter, const QRectF &box, qreal radius, const Q
                 painter.fillRect(target, fill);
                 continue;
             }
-            const QRectF source(QPointF(s[column] * r, s[row] * r), QPointF(s[column + 1] * r, s[row + 1] * r));
+            const QRectF source(QPointF(s[column] * r, s[row] * r),
+                                QPointF(s[column + 1] * r, s[row + 1] * r));
             painter.drawPixmap(target, patch, source);
         }
 }

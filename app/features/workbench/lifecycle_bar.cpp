@@ -79,7 +79,8 @@ LifecycleBar::Step LifecycleBar::stepAt(const QRect &box, int index) const {
 
 void LifecycleBar::appendTexts(QList<PaintedText> &texts, const QRect &box) const {
     for (int i = 0; i < _labels.size(); ++i)
-        texts.append({_labels.at(i), _font, stepAt(box, i).label, int(Qt::AlignLeft | Qt::AlignVCenter), true});
+        texts.append(
+            {_labels.at(i), _font, stepAt(box, i).label, int(Qt::AlignLeft | Qt::AlignVCenter), true});
 }
 
 void LifecycleBar::paint(QPainter &painter, const QRect &box, qreal devicePixelRatio) const {
@@ -97,8 +98,9 @@ void LifecycleBar::paint(QPainter &painter, const QRect &box, qreal devicePixelR
         painter.drawEllipse(step.circle);
         if (reached) {
             const int glyph = circleSize - 6;
-            painter.drawPixmap(step.circle.left() + 3, step.circle.top() + 3,
-                               AppIcons::pixmap(QLatin1String(icons::check), Qt::white, glyph, devicePixelRatio));
+            painter.drawPixmap(
+                step.circle.left() + 3, step.circle.top() + 3,
+                AppIcons::pixmap(QLatin1String(icons::check), Qt::white, glyph, devicePixelRatio));
         }
         painter.setPen(reached ? theme.color(ColorRole::text) : theme.color(ColorRole::mutedText));
         drawCentredLine(painter, step.label, Qt::AlignLeft,

@@ -56,10 +56,11 @@ bool PaymentInstructionCard::sync(const AppStrings &s, const View &view) {
                     instruction.accountHolder.value_or(QString()));
     _numberLabel.text = s.t(QStringLiteral("accountNumber")) + separator;
     _viewCodeText = s.t(QStringLiteral("viewPaymentCode"));
-    _deposit.setText(showsDeposit() ? s.t(QStringLiteral("claimDeposit")) + separator +
-                                          formatMoney(*_view.claimDepositAmountMinor, instruction.currency) +
-                                          QStringLiteral(" \u00B7 ") + s.t(QStringLiteral("depositHeldByPlatform"))
-                                    : QString());
+    _deposit.setText(showsDeposit()
+                         ? s.t(QStringLiteral("claimDeposit")) + separator +
+                               formatMoney(*_view.claimDepositAmountMinor, instruction.currency) +
+                               QStringLiteral(" \u00B7 ") + s.t(QStringLiteral("depositHeldByPlatform"))
+                         : QString());
     return true;
 }
 
@@ -113,7 +114,8 @@ PaymentInstructionCard::Layout PaymentInstructionCard::layoutAt(const QPoint &or
 
 void PaymentInstructionCard::paint(QPainter &painter, const Layout &at, qreal ratio) const {
     TintedBox::paint(painter, at.box, infoBlue, fillOpacity, borderOpacity);
-    painter.drawPixmap(at.icon.topLeft(), AppIcons::pixmap(QLatin1String(icons::payments), infoBlue, iconSize, ratio));
+    painter.drawPixmap(at.icon.topLeft(),
+                       AppIcons::pixmap(QLatin1String(icons::payments), infoBlue, iconSize, ratio));
     painter.setPen(_amount.color);
     _title.draw(painter, at.title.width(), at.title.topLeft(), at.box);
     _amount.paint(painter, at.amount);

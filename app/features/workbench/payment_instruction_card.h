@@ -45,7 +45,7 @@ public:
         QRect bank;
         QRect holder;
         QRect numberLabel;
-        QRect number; // the account number's widget
+        QRect number;   // the account number's widget
         QRect viewCode; // the view-code button
         QRect divider;
         QRect deposit;

@@ -135,7 +135,8 @@ void ReceiptConfirmationCard::paint(QPainter &painter, const Layout &at, qreal r
 void ReceiptConfirmationCard::appendTexts(QList<PaintedText> &texts, const Layout &at) const {
     texts.append(_title.paintedTexts(at.title.width(), at.title.topLeft()));
     if (_counting)
-        texts.append({_countdown, _countdownFont, at.countdown, int(Qt::AlignLeft | Qt::AlignVCenter), false});
+        texts.append(
+            {_countdown, _countdownFont, at.countdown, int(Qt::AlignLeft | Qt::AlignVCenter), false});
     texts.append(_amount.painted(at.amount));
     texts.append(_description.paintedTexts(at.description.width(), at.description.topLeft()));
 }

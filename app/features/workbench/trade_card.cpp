@@ -16,8 +16,8 @@
 #include "core/theme/app_theme.h"
 
 #include <QHelpEvent>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QToolTip>
 
 #include <algorithm>
@@ -398,7 +398,8 @@ const TradeCard::Layout &TradeCard::layoutFor(int width) const {
         at.submission = QRect(boxLeft + boxInner - badge.width(), top, badge.width(), badge.height());
         const int textsLeft = boxLeft + deliveryIconSize + deliveryGap;
         const int textsWidth = std::max(0, boxInner - deliveryIconSize - 2 * deliveryGap - badge.width());
-        at.link = QRect(textsLeft, top, textsWidth, _deliveryLink ? _deliveryLink->heightForWidth(textsWidth) : 0);
+        at.link =
+            QRect(textsLeft, top, textsWidth, _deliveryLink ? _deliveryLink->heightForWidth(textsWidth) : 0);
         int bottom = at.link.bottom() + 1;
         if (!_notes.text().isEmpty()) {
             at.notes = QRect(textsLeft, bottom + notesGap, textsWidth, _notes.heightAt(textsWidth));
@@ -583,7 +584,8 @@ void TradeCard::paintEvent(QPaintEvent *) {
     IconTile::paint(painter, at.tile, _tileIcon, _tileColor, tileTint, ratio);
     const QColor accent = theme.color(ColorRole::accent);
     const QColor accentSoft = theme.color(ColorRole::accentSoft);
-    AppBadge::paint(painter, at.status, _badgeFont, _statusText, _statusColor, _statusBackground, QString(), ratio);
+    AppBadge::paint(painter, at.status, _badgeFont, _statusText, _statusColor, _statusBackground, QString(),
+                    ratio);
     AppBadge::paint(painter, at.role, _badgeFont, _roleText, accent, accentSoft, QString(), ratio);
     _title.paint(painter, at.title);
     painter.setPen(_numbersColor);
@@ -600,7 +602,8 @@ void TradeCard::paintEvent(QPaintEvent *) {
                            AppIcons::pixmap(QLatin1String(icons::link), accent, deliveryIconSize, ratio));
         if (!at.notes.isEmpty())
             _notes.paint(painter, at.notes);
-        AppBadge::paint(painter, at.submission, _badgeFont, _submissionText, accent, accentSoft, QString(), ratio);
+        AppBadge::paint(painter, at.submission, _badgeFont, _submissionText, accent, accentSoft, QString(),
+                        ratio);
     }
 }
 
