@@ -26,12 +26,12 @@ qreal centredLineHeight(const QFont &font, const QString &text) {
 }
 
 void drawCentredLine(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text) {
-    // Only a right or centred line needs its width (measuring it shapes the text once more).
+    const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
     qreal x = box.left();
-    if (alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-        const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
-        x = alignment & Qt::AlignRight ? box.right() - width : box.left() + (box.width() - width) / 2;
-    }
+    if (alignment & Qt::AlignRight)
+        x = box.right() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - width) / 2;
     painter.drawText(QPointF(x, centredBaseline(painter.font(), box)), text);
 }
 
