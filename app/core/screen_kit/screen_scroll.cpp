@@ -3,18 +3,40 @@
 #include "core/components/centred_column.h"
 #include "core/theme/app_theme.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace quorvel {
+
+namespace {
+
+// The scroll content paints the page background itself and says it is opaque: the viewport
+// and the page beneath it then paint nothing under it, and a scroll moves what is already drawn
+// and paints only the strip that comes into view.
+class PageContent : public CentredColumn {
+public:
+    PageContent(int maxWidth, const QMargins &margins) : CentredColumn(maxWidth, margins) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        QPainter painter(this);
+        for (const QRect &area : event->region())
+            painter.fillRect(area, AppTheme::current().color(ColorRole::pageBackground));
+    }
+};
+
+} // namespace
 
 ScreenScroll::ScreenScroll(int maxWidth, QWidget *parent, int spacing) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The centred column places the column in whole pixels, at most maxWidth wide.
-    auto *content = new CentredColumn(maxWidth, QMargins(sideMargin, topMargin, sideMargin, bottomMargin));
+    auto *content = new PageContent(maxWidth, QMargins(sideMargin, topMargin, sideMargin, bottomMargin));
     content->setObjectName(QStringLiteral("screen-content"));
-    AppTheme::setSurface(content, QStringLiteral("page"));
     content->columnLayout()->setSpacing(0);
     _columnWidget = new QWidget;
     _columnWidget->setObjectName(QStringLiteral("screen-column"));
