@@ -5,6 +5,8 @@
 #ifndef Q_OS_WIN
 #include <QLibrary>
 #include <QString>
+
+#include "core/update/library_function.h"
 #endif
 
 namespace quorvel {
@@ -21,11 +23,6 @@ SodiumVerify loadSodium() {
 
 #else
 
-template <typename Function> bool resolve(QLibrary &library, const char *name, Function &out) {
-    out = reinterpret_cast<Function>(library.resolve(name));
-    return out != nullptr;
-}
-
 // libsodium of the interface version the program was built against (QUORVEL_SODIUM_SOVERSION, from
 // the library's soname at configure time), from the system's library folders. Never unloaded.
 SodiumVerify loadSodium() {
@@ -34,8 +31,8 @@ SodiumVerify loadSodium() {
         return {};
     decltype(&sodium_init) init = nullptr;
     SodiumVerify sodium;
-    if (!resolve(library, "sodium_init", init) ||
-        !resolve(library, "crypto_sign_verify_detached", sodium.verifyDetached))
+    if (!resolveFunction(library, "sodium_init", init) ||
+        !resolveFunction(library, "crypto_sign_verify_detached", sodium.verifyDetached))
         return {};
     // 0 the first time, 1 when the library was already initialised (the keyring module uses it too).
     if (init() < 0)
