@@ -13,34 +13,22 @@
 // character and a scroll paint what they made dirty, as the window does. Run it in the release build; screens named as
 // arguments (marketplace, workbench, my_tasks, community, messages) run alone.
 
-#include "layout_requests.h"
 #include "list_floor.h"
-#include "controller/fake_secure_session.h"
-#include "controller/fake_service.h"
-#include "core/localization/app_localization.h"
-#include "core/theme/app_theme.h"
-#include "data/network/platform_api.h"
-#include "data/storage/session_store.h"
-#include "engine/binary_messenger.h"
+#include "screen_bench.h"
 #include "features/community/community_page.h"
 #include "features/marketplace/marketplace_page.h"
 #include "features/marketplace/search_bar.h"
 #include "features/messages/messages_page.h"
-#include "features/platform/platform_controller.h"
 #include "features/tasks/my_tasks_page.h"
 #include "features/workbench/workbench_page.h"
 #include "models/record_samples.h"
-#include "support/task_runner.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
 
@@ -213,13 +201,11 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QSt
 
 int main(int argc, char **argv) {
     defaultHandler = qInstallMessageHandler(quietOffscreen);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppTheme::light().install(app);
-    AppLocalization scope(QLocale(QStringLiteral("zh_CN")));
+    bench::BenchApplication application(argc, argv, "zh_CN");
 
-    FakeService service;
+    bench::ScriptedController session;
+    FakeService &service = session.service;
+    PlatformController &controller = session.controller;
     FakeResponse refused = FakeResponse::failure(409, 40901, "refused");
     refused.headDelayMs = 30; // the action stays running while its busy state is measured
     service.answer("POST", "/api/v1/tasks/1/claim", refused);
@@ -227,57 +213,20 @@ int main(int argc, char **argv) {
     service.answer("POST", "/api/v1/tasks/5001/submit", refused);
     service.answer("POST", "/api/v1/social/posts/1/likes", refused);
     service.answer("POST", "/api/v1/notifications/1/read", refused);
-    BinaryMessenger messenger;
-    FakeSecureSession host(&messenger);
-    QTemporaryDir folder;
-    PlatformController controller(
-        std::make_unique<PlatformApi>(service.baseUrl()),
-        std::make_unique<SecureSessionStore>(&messenger,
-                                             FileSessionStore(folder.filePath(QStringLiteral("s.json")))));
-    if (!runTask(controller.login(QStringLiteral("member@example.com"), QStringLiteral("123456"))).succeeded() ||
-        !controller.account() || controller.account()->accountId != kMember) {
+    if (!session.signIn() || !controller.account() || controller.account()->accountId != kMember) {
         std::fprintf(stderr, "sign-in failed\n");
         return 1;
     }
 
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    window.resize(1440, 900);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    bench::BenchWindow shown(QSize(1440, 900));
+    QVBoxLayout *layout = shown.layout;
+    if (!QTest::qWaitForWindowExposed(&shown.window))
         return 1;
-    bench::LayoutRequests requests;
-    app.installEventFilter(&requests);
-    // Lays out and paints what a change marked dirty, as the window would, until nothing is left.
-    const auto settle = [&requests] {
-        for (int pass = 0; pass < 20; ++pass) {
-            const int before = requests.count;
-            QCoreApplication::sendPostedEvents(); // layout requests, then the repaint of dirty regions
-            if (requests.count == before)
-                break;
-        }
-    };
-    // Lays out and paints the whole window until nothing is left to do (a new page or floor).
-    const auto settleWhole = [&window, &requests] {
-        for (int pass = 0; pass < 20; ++pass) {
-            const int before = requests.count;
-            QCoreApplication::sendPostedEvents();
-            window.repaint();
-            QCoreApplication::sendPostedEvents();
-            if (requests.count == before)
-                break;
-        }
-    };
-    const auto settleTurns = [&] {
-        for (int turn = 0; turn < 10; ++turn) {
-            const int before = requests.count;
-            QCoreApplication::processEvents();
-            settleWhole();
-            if (requests.count == before)
-                break;
-        }
-    };
+    // A sync, a typed character and a scroll paint what they made dirty (settle); a new page or
+    // floor is laid out and the whole window painted on turns of the event loop (settleTurns).
+    bench::Settle settling(shown.window);
+    const auto settle = [&settling] { settling.dirty(); };
+    const auto settleTurns = [&settling] { settling.turns(); };
 
     const auto core = [&](int pool_, int own, int trades_, int version) {
         service.answer("GET", "/api/v1/tasks/pool/cursor", FakeResponse::ok(pool(pool_, version)));

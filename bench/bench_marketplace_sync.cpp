@@ -10,10 +10,8 @@
 // Each measurement includes the layout and one repaint of the window, as a person would see it.
 // Run it in the release build.
 
-#include "layout_requests.h"
 #include "list_floor.h"
-#include "core/localization/app_localization.h"
-#include "core/theme/app_theme.h"
+#include "screen_bench.h"
 #include "data/network/platform_api.h"
 #include "data/storage/session_store.h"
 #include "engine/binary_messenger.h"
@@ -24,12 +22,10 @@
 #include "support/fake_http_server.h"
 #include "support/task_runner.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
 
@@ -92,11 +88,7 @@ double milliseconds(const std::function<void()> &run) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppTheme::light().install(app);
-    AppLocalization scope(QLocale(QStringLiteral("zh_CN")));
+    bench::BenchApplication application(argc, argv, "zh_CN");
 
     bool poolChanged = false;
     const QByteArray poolA = pool(false);
@@ -139,43 +131,21 @@ int main(int argc, char **argv) {
     }
 
     // The room the shell gives the page in a 1440 x 900 window (less the sidebar and title bar).
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    window.resize(1216, 848);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    bench::BenchWindow shown(QSize(1216, 848));
+    QVBoxLayout *layout = shown.layout;
+    if (!QTest::qWaitForWindowExposed(&shown.window))
         return 1;
 
-    // Lays out and paints until nothing is left to do: a scroll bar that appears narrows the
-    // column and asks for another pass.
-    bench::LayoutRequests requests;
-    app.installEventFilter(&requests);
-    const auto settle = [&window, &requests] {
-        for (int pass = 0; pass < 20; ++pass) {
-            const int before = requests.count;
-            QCoreApplication::sendPostedEvents();
-            window.repaint();
-            QCoreApplication::sendPostedEvents();
-            if (requests.count == before)
-                break;
-        }
-    };
+    // Every figure lays out and paints the whole window until nothing is left to do.
+    bench::Settle settling(shown.window);
+    const auto settle = [&settling] { settling.whole(); };
 
     MarketplacePage *page = nullptr;
     const auto build = [&] {
         page = new MarketplacePage(&controller, false);
         layout->addWidget(page);
         page->show(); // a layout would show it only on a later turn of the event loop
-        // Until it stands: the new widgets are polished with the style sheet on later turns of the
-        // event loop, which asks for layout again.
-        for (int turn = 0; turn < 10; ++turn) {
-            const int before = requests.count;
-            QCoreApplication::processEvents();
-            settle();
-            if (requests.count == before)
-                break;
-        }
+        settling.turns(); // until it stands
     };
 
     double floorBest = 1e300, busyBest = 1e300, taskBest = 1e300, typedBest = 1e300;

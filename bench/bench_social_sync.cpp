@@ -10,8 +10,7 @@
 // Each of (b) and (c) over the floor's build is printed as its own RESULT line; the targets are 1.
 
 #include "list_floor.h"
-#include "core/localization/app_localization.h"
-#include "core/theme/app_theme.h"
+#include "screen_bench.h"
 #include "data/network/platform_api.h"
 #include "data/storage/session_store.h"
 #include "features/community/community_page.h"
@@ -21,9 +20,7 @@
 #include "support/fake_http_server.h"
 #include "support/task_runner.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
 
@@ -206,11 +203,7 @@ bool measure(QWidget &window, PlatformController &controller,
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppTheme::light().install(app);
-    AppLocalization scope(QLocale(QStringLiteral("en")));
+    bench::BenchApplication application(argc, argv, "en");
 
     FakeHttpServer server;
     if (!server.listen()) {
@@ -227,11 +220,9 @@ int main(int argc, char **argv) {
         !check(controller.notifications().size() == kNotifications, "notifications"))
         return 1;
 
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    window.resize(1440, 900);
-    window.show();
+    bench::BenchWindow shown(QSize(1440, 900));
+    QWidget &window = shown.window;
+    QVBoxLayout *layout = shown.layout;
 
     Figures community{};
     const bool communityOk = measure<CommunityPage>(

@@ -9,25 +9,14 @@
 // an idle, shown workbench as a fraction of those 20 s. Run it in the release build.
 
 #include "list_floor.h"
-#include "controller/fake_secure_session.h"
-#include "controller/fake_service.h"
+#include "screen_bench.h"
 #include "core/components/busy_button.h"
-#include "core/localization/app_localization.h"
-#include "core/theme/app_theme.h"
-#include "data/network/platform_api.h"
-#include "data/storage/session_store.h"
-#include "engine/binary_messenger.h"
-#include "features/platform/platform_controller.h"
 #include "features/workbench/trade_card.h"
 #include "features/workbench/workbench_page.h"
 #include "models/record_samples.h"
-#include "support/task_runner.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
 
@@ -112,33 +101,19 @@ double processCpuSeconds() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    AppTheme::light().install(app);
-    AppLocalization scope(QLocale(QStringLiteral("zh_CN")));
+    bench::BenchApplication application(argc, argv, "zh_CN");
 
-    FakeService service;
+    bench::ScriptedController session;
+    FakeService &service = session.service;
+    PlatformController &controller = session.controller;
     answerTrades(service);
-    BinaryMessenger messenger;
-    FakeSecureSession host(&messenger);
-    QTemporaryDir folder;
-    PlatformController controller(
-        std::make_unique<PlatformApi>(service.baseUrl()),
-        std::make_unique<SecureSessionStore>(&messenger,
-                                             FileSessionStore(folder.filePath(QStringLiteral("s.json")))));
-    if (!runTask(controller.login(QStringLiteral("member@example.com"), QStringLiteral("123456")))
-             .succeeded() ||
-        controller.allTrades().size() != kTrades) {
+    if (!session.signIn() || controller.allTrades().size() != kTrades) {
         std::fprintf(stderr, "sign-in or trades failed\n");
         return 1;
     }
 
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    window.resize(1440, 900);
-    window.show();
+    bench::BenchWindow shown(QSize(1440, 900));
+    QVBoxLayout *layout = shown.layout;
     settle();
 
     // (a) The floor: a new page, laid out and painted, 7 times.

@@ -1,8 +1,6 @@
 #include "core/update/manifest_signature.h"
 
-#include <sodium.h>
-
-#include <mutex>
+#include "core/update/sodium_verify.h"
 
 namespace quorvel {
 namespace {
@@ -46,13 +44,6 @@ QByteArray decodeSignature(const QByteArray &text) {
     return decoded.decoded;
 }
 
-bool sodiumReady() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = sodium_init() >= 0; });
-    return ready;
-}
-
 } // namespace
 
 SignatureCheck checkManifestSignature(const QByteArray &manifest, const QByteArray &signatureText,
@@ -62,13 +53,15 @@ SignatureCheck checkManifestSignature(const QByteArray &manifest, const QByteArr
     const QByteArray signature = decodeSignature(signatureText);
     if (signature.isEmpty())
         return SignatureCheck::malformed;
-    if (publicKey.size() != crypto_sign_PUBLICKEYBYTES || !sodiumReady())
+    if (publicKey.size() != crypto_sign_PUBLICKEYBYTES)
         return SignatureCheck::wrong;
-    const int result =
-        crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
-                                    reinterpret_cast<const unsigned char *>(manifest.constData()),
-                                    static_cast<unsigned long long>(manifest.size()),
-                                    reinterpret_cast<const unsigned char *>(publicKey.constData()));
+    const SodiumVerify *sodium = sodiumVerify();
+    if (!sodium)
+        return SignatureCheck::wrong;
+    const int result = sodium->verifyDetached(reinterpret_cast<const unsigned char *>(signature.constData()),
+                                              reinterpret_cast<const unsigned char *>(manifest.constData()),
+                                              static_cast<unsigned long long>(manifest.size()),
+                                              reinterpret_cast<const unsigned char *>(publicKey.constData()));
     return result == 0 ? SignatureCheck::valid : SignatureCheck::wrong;
 }
 

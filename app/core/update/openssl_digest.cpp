@@ -6,6 +6,8 @@
 #include <QLibrary>
 #include <QString>
 
+#include "core/update/library_function.h"
+
 #include <openssl/opensslv.h>
 #endif
 
@@ -21,12 +23,6 @@ OpensslDigest loadDigest() {
 
 #else
 
-template <typename Function>
-bool resolve(QLibrary &library, const char *name, Function &out) {
-    out = reinterpret_cast<Function>(library.resolve(name));
-    return out != nullptr;
-}
-
 // libcrypto of the major version the program was built against (libcrypto.so.3), from the
 // system's library folders. Never unloaded.
 OpensslDigest loadDigest() {
@@ -34,12 +30,12 @@ OpensslDigest loadDigest() {
     OpensslDigest digest;
     if (!library.load())
         return {};
-    const bool complete = resolve(library, "EVP_MD_CTX_new", digest.newContext) &&
-                          resolve(library, "EVP_MD_CTX_free", digest.freeContext) &&
-                          resolve(library, "EVP_sha256", digest.sha256) &&
-                          resolve(library, "EVP_DigestInit_ex", digest.init) &&
-                          resolve(library, "EVP_DigestUpdate", digest.update) &&
-                          resolve(library, "EVP_DigestFinal_ex", digest.final);
+    const bool complete = resolveFunction(library, "EVP_MD_CTX_new", digest.newContext) &&
+                          resolveFunction(library, "EVP_MD_CTX_free", digest.freeContext) &&
+                          resolveFunction(library, "EVP_sha256", digest.sha256) &&
+                          resolveFunction(library, "EVP_DigestInit_ex", digest.init) &&
+                          resolveFunction(library, "EVP_DigestUpdate", digest.update) &&
+                          resolveFunction(library, "EVP_DigestFinal_ex", digest.final);
     return complete ? digest : OpensslDigest{};
 }
 
