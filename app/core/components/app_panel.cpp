@@ -1,5 +1,6 @@
 #include "core/components/app_panel.h"
 
+#include "core/components/rounded_box.h"
 #include "core/components/soft_shadow.h"
 #include "core/theme/app_theme.h"
 
@@ -39,20 +40,9 @@ void AppPanel::setBackground(const QColor &background) {
 
 void AppPanel::paint(QPainter &painter, const QRectF &area, const QColor &background) {
     const AppTheme &theme = AppTheme::current();
-    const qreal radius = theme.shapes().panelRadius;
     QColor border = theme.color(ColorRole::border);
     border.setAlphaF(0.85f);
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The 1-pixel border sits on the half-pixel grid inside the box.
-    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius - 0.5, radius - 0.5);
-    painter.fillPath(path, background);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(path);
-    painter.restore();
+    paintRoundedBox(painter, area, theme.shapes().panelRadius, background, border);
 }
 
 void AppPanel::paintEvent(QPaintEvent *) {

@@ -1,0 +1,73 @@
+#include "core/components/clamped_text.h"
+
+#include "core/theme/text_baseline.h"
+
+#include <QPainter>
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvel {
+
+QSize singleLineSize(const QFont &font, const QString &text) {
+    const QFontMetricsF metrics(font);
+    const int height = std::max(QFontMetrics(font).height(), int(std::ceil(centredLineHeight(font, text))));
+    return {int(std::ceil(metrics.horizontalAdvance(text))), height};
+}
+
+ClampedText::ClampedText(int maxLines, TextRole role) : _maxLines(std::max(1, maxLines)) {
+    const AppTheme &theme = AppTheme::current();
+    const TextStyle style = theme.textStyle(role);
+    _font = theme.font(role);
+    _color = theme.color(style.color);
+    _baseLineHeight = clampedLineHeight(_font, style.lineHeight);
+}
+
+void ClampedText::setText(const QString &text) {
+    if (text == _text)
+        return;
+    _text = text;
+    for (ClampedLines &cached : _layouts)
+        cached = ClampedLines();
+}
+
+const ClampedLines &ClampedText::linesAt(int width) const {
+    for (const ClampedLines &cached : _layouts)
+        if (cached.width == width)
+            return cached;
+    ClampedLines &entry = _layouts[_nextSlot];
+    _nextSlot = (_nextSlot + 1) % cachedWidths;
+    entry = clampLines(_text, _font, width, _maxLines, _baseLineHeight);
+    return entry;
+}
+
+int ClampedText::lineHeightAt(int width) const {
+    return std::max(_baseLineHeight, linesAt(width).lineHeight);
+}
+
+int ClampedText::heightAt(int width) const {
+    const qsizetype lines = std::max<qsizetype>(1, linesAt(width).lines.size());
+    return int(lines) * lineHeightAt(width);
+}
+
+QList<PaintedText> ClampedText::paintedTexts(const QPoint &origin, int width) const {
+    const ClampedLines &lines = linesAt(width);
+    const int lineHeight = lineHeightAt(width);
+    QList<PaintedText> texts;
+    texts.reserve(lines.lines.size());
+    for (qsizetype i = 0; i < lines.lines.size(); ++i)
+        texts.append({lines.lines.at(i), _font, QRect(origin.x(), origin.y() + int(i) * lineHeight, width, lineHeight),
+                      int(Qt::AlignLeft | Qt::AlignVCenter), true});
+    return texts;
+}
+
+void ClampedText::draw(QPainter &painter, const QPoint &origin, int width) const {
+    painter.setPen(_color);
+    painter.setFont(_font);
+    for (const PaintedText &line : paintedTexts(origin, width))
+        drawCentredLine(painter, line.box, Qt::AlignLeft, line.text);
+}
+
+} // namespace quorvel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/components/clamped_lines.h"
+#include "core/components/painted_text.h"
+#include "core/theme/app_theme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace quorvel {
+
+// What one unwrapped line of `text` in `font` needs: its advance rounded up, and the font's height
+// or more where a fallback font's glyphs stand taller (drawn with drawCentredLine).
+QSize singleLineSize(const QFont &font, const QString &text);
+
+// A text of at most `maxLines` lines, cut with an ellipsis, for cards that draw their texts
+// themselves: the same lines and look as ClampedLabel, without a widget. It keeps the lines of the
+// last two widths asked (a layout asks for the width of a hint and then the actual one).
+//
+//     ClampedText title(2, TextRole::titleLarge);
+//     title.setText(task.title);
+//     const int height = title.heightAt(width);
+//     title.draw(painter, QPoint(left, top), width);
+class ClampedText {
+public:
+    explicit ClampedText(int maxLines = 1, TextRole role = TextRole::bodyMedium);
+
+    void setText(const QString &text);
+    const QString &text() const { return _text; }
+    bool isEmpty() const { return _text.isEmpty(); }
+    const QFont &font() const { return _font; }
+    QColor color() const { return _color; }
+    int maxLines() const { return _maxLines; }
+
+    const ClampedLines &linesAt(int width) const;
+    // The height of the lines at `width` (one line for an empty text, as the label keeps).
+    int heightAt(int width) const;
+    int lineHeightAt(int width) const;
+    QList<PaintedText> paintedTexts(const QPoint &origin, int width) const;
+    void draw(QPainter &painter, const QPoint &origin, int width) const;
+
+private:
+    QString _text;
+    int _maxLines;
+    QFont _font;
+    QColor _color;
+    int _baseLineHeight = 0;
+    static constexpr int cachedWidths = 2;
+    mutable ClampedLines _layouts[cachedWidths];
+    mutable int _nextSlot = 0;
+};
+
+} // namespace quorvel
