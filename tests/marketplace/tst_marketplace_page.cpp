@@ -29,12 +29,16 @@
 #include "support/widgets/text_fit_check.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -261,6 +265,48 @@ private Q_SLOTS:
         QVERIFY_TEXT_FITS(f.window.get());
     }
 
+    // A card's drawn texts reach the text-fit check: at its own height for a width everything
+    // fits; squeezed lower, its footer runs past the bottom, which is reported. Hovered, the whole
+    // content lifts, the claim button with it.
+    void drawnCard() {
+        const AppStrings strings(QStringLiteral("en"));
+        TaskCard card;
+        TaskItem task;
+        task.id = 7;
+        task.publisherAccountId = 4321;
+        task.type = QStringLiteral("AI_VIDEO");
+        task.title = QStringLiteral("Coffee launch clip");
+        task.description = QStringLiteral("A 30 second vertical clip for the autumn roast, with a voice-over.");
+        task.amountMinor = 250000;
+        task.currency = QStringLiteral("VND");
+        card.sync(strings, {task, std::nullopt, false, QStringLiteral("12 d"), QStringLiteral("en")});
+        const int wide = 760;
+        card.resize(wide, card.heightForWidth(wide));
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QVERIFY_TEXT_FITS(&card);
+        QVERIFY(card.footerInOneRow());
+        QCOMPARE(card.avatarText(), QStringLiteral("43"));
+
+        const QRect title = card.titleRect();
+        const QRect claim = card.claimButton()->geometry();
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), card.mapToGlobal(QPointF(10, 10)));
+        QApplication::sendEvent(&card, &enter);
+        QTRY_COMPARE(card.hoverProgress(), 1.0);
+        QCOMPARE(card.titleRect(), title.translated(0, -HoverCard::lift));
+        QCOMPARE(card.claimButton()->geometry(), claim.translated(0, -HoverCard::lift));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&card, &leave);
+        QTRY_COMPARE(card.hoverProgress(), 0.0);
+        QCOMPARE(card.claimButton()->geometry(), claim);
+
+        card.resize(wide, card.height() - 30);
+        const QStringList problems = textFitProblems(&card);
+        QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
+                             [](const QString &p) { return p.startsWith(QLatin1String("TaskCard#task-card")); }),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // Cards are updated in place: a refresh that changes one task keeps every card object, and
     // a vanished task loses its card.
     void cardsAreKeptAcrossSyncs() {
@@ -437,6 +483,11 @@ private Q_SLOTS:
         for (TaskCard *card : f.page->visibleTaskCards())
             underButtons += textsUnderTheButton(card);
         QVERIFY2(underButtons.isEmpty(), qPrintable(underButtons.join(QLatin1Char('\n'))));
+        // The cards themselves, brought into view.
+        QVERIFY(f.page->taskCard(103));
+        f.settle();
+        saveScreenshot(f.window.get(), QStringLiteral("marketplace cards ") + tag);
+        QVERIFY_TEXT_FITS(f.window.get());
 
         f.service.answer(
             "GET", "/api/v1/tasks/101/claim-requirement",
