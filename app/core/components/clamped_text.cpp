@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,19 @@
 namespace quorvel {
 
 QSize singleLineSize(const QFont &font, const QString &text) {
+    // Cards ask for the same labels, figures and names again and again (every card of a list,
+    // every width): each is shaped once.
+    static QHash<QString, QSize> known;
+    const QString key = font.key() + QChar(0x1F) + text;
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
     const QFontMetricsF metrics(font);
     const int height = std::max(QFontMetrics(font).height(), int(std::ceil(centredLineHeight(font, text))));
-    return {int(std::ceil(metrics.horizontalAdvance(text))), height};
+    const QSize size(int(std::ceil(metrics.horizontalAdvance(text))), height);
+    if (known.size() >= 4096)
+        known.clear();
+    known.insert(key, size);
+    return size;
 }
 
 ClampedText::ClampedText(int maxLines, TextRole role) : _maxLines(std::max(1, maxLines)) {
