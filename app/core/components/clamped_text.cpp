@@ -40,18 +40,11 @@ void ClampedText::setText(const QString &text) {
     if (text == _text)
         return;
     _text = text;
-    for (ClampedLines &cached : _layouts)
-        cached = ClampedLines();
+    _layouts.forget();
 }
 
 const ClampedLines &ClampedText::linesAt(int width) const {
-    for (const ClampedLines &cached : _layouts)
-        if (cached.width == width)
-            return cached;
-    ClampedLines &entry = _layouts[_nextSlot];
-    _nextSlot = (_nextSlot + 1) % cachedWidths;
-    entry = clampLines(_text, _font, width, _maxLines, _baseLineHeight);
-    return entry;
+    return _layouts.at(width, [this](int w) { return clampLines(_text, _font, w, _maxLines, _baseLineHeight); });
 }
 
 int ClampedText::lineHeightAt(int width) const {

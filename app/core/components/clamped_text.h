@@ -2,6 +2,7 @@
 
 #include "core/components/clamped_lines.h"
 #include "core/components/painted_text.h"
+#include "core/components/width_cache.h"
 #include "core/theme/app_theme.h"
 
 #include <QColor>
@@ -51,9 +52,7 @@ private:
     QFont _font;
     QColor _color;
     int _baseLineHeight = 0;
-    static constexpr int cachedWidths = 2;
-    mutable ClampedLines _layouts[cachedWidths];
-    mutable int _nextSlot = 0;
+    WidthCache<ClampedLines> _layouts;
 };
 
 } // namespace quorvel

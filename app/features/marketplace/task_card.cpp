@@ -2,12 +2,12 @@
 
 #include "core/components/busy_button.h"
 #include "core/components/icon_tile.h"
+#include "core/components/part_tool_tip.h"
 #include "core/components/tinted_label.h"
 #include "core/format/money_format.h"
 #include "core/format/status_format.h"
 #include "core/format/text_excerpt.h"
 #include "core/localization/app_strings.h"
-#include "core/screen_kit/label_text.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/text_baseline.h"
@@ -18,7 +18,6 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -40,8 +39,6 @@ constexpr int metaGap = 22;
 constexpr int metaLineGap = 2;
 constexpr int avatarRadius = 9;
 constexpr int lineFlags = Qt::AlignLeft | Qt::AlignVCenter;
-// What the tooltip of a long title or description carries.
-constexpr qsizetype tipLength = 600;
 const QColor publishedGreen(0xFF17A673);
 const QColor publishedGreenSoft(0xE9, 0xF8, 0xF2);
 const QString publishedText = QStringLiteral("PUBLISHED");
@@ -49,10 +46,6 @@ const QString publishedText = QStringLiteral("PUBLISHED");
 QColor soft(QColor color) {
     color.setAlphaF(0.10f);
     return color;
-}
-
-QString tip(const QString &text) {
-    return text.size() > tipLength ? text.left(tipLength) + QChar(0x2026) : text;
 }
 
 } // namespace
@@ -163,18 +156,8 @@ QList<BadgeSpec> TaskCard::badges() const {
     return specs;
 }
 
-void TaskCard::forgetLayouts() {
-    for (Layout &cached : _layouts)
-        cached = Layout();
-}
-
-const TaskCard::Layout &TaskCard::layoutFor(int width) const {
-    for (const Layout &cached : _layouts)
-        if (cached.width == width)
-            return cached;
-    Layout &at = _layouts[_nextSlot];
-    _nextSlot = (_nextSlot + 1) % cachedWidths;
-    at = Layout();
+TaskCard::Layout TaskCard::layOut(int width) const {
+    Layout at;
     at.width = width;
     const int content = std::max(0, width - 2 * padding);
 
@@ -323,28 +306,11 @@ QList<PaintedText> TaskCard::paintedTexts() const {
 
 bool TaskCard::event(QEvent *event) {
     switch (event->type()) {
-    case QEvent::ToolTip: {
-        // The title and the description show their whole texts on hover, always as plain text.
-        const auto *help = static_cast<QHelpEvent *>(event);
-        const QRect title = titleRect();
-        const QRect description = descriptionRect();
-        QString text;
-        QRect area;
-        if (title.contains(help->pos())) {
-            text = _title.text();
-            area = title;
-        } else if (description.contains(help->pos())) {
-            text = _description.text();
-            area = description;
-        }
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), plainToolTip(tip(text)), this, area);
-        }
+    case QEvent::ToolTip:
+        // The title and the description show their whole texts on hover.
+        showPartToolTip(this, static_cast<QHelpEvent *>(event),
+                        {{titleRect(), _title.text()}, {descriptionRect(), _description.text()}});
         return true;
-    }
     case QEvent::LayoutRequest:
         // The claim button asks for another size (a longer label).
         followClaimSize();

@@ -4,6 +4,7 @@
 #include "core/components/clamped_text.h"
 #include "core/components/hover_card.h"
 #include "core/components/painted_text.h"
+#include "core/components/width_cache.h"
 #include "data/models/trade_models.h"
 
 #include <QDateTime>
@@ -112,9 +113,12 @@ private:
         QRect deliveryValue;
         QRect claim;
     };
-    const Layout &layoutFor(int width) const;
+    Layout layOut(int width) const;
+    const Layout &layoutFor(int width) const {
+        return _layouts.at(width, [this](int w) { return layOut(w); });
+    }
     const Layout &layout() const { return layoutFor(width()); }
-    void forgetLayouts();
+    void forgetLayouts() { _layouts.forget(); }
     QList<BadgeSpec> badges() const;
     QList<PaintedText> textsInBox(const Layout &at) const;
     void followClaimSize();
@@ -143,10 +147,7 @@ private:
     QColor _metaValueColor;
     QSize _claimHint;
     BusyButton *_claim;
-    // Layouts ask for a few widths in turn (hint, actual): each keeps its own.
-    static constexpr int cachedWidths = 2;
-    mutable Layout _layouts[cachedWidths];
-    mutable int _nextSlot = 0;
+    WidthCache<Layout> _layouts;
 };
 
 } // namespace quorvel

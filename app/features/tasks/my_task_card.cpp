@@ -2,12 +2,12 @@
 
 #include "core/components/app_panel.h"
 #include "core/components/busy_button.h"
+#include "core/components/part_tool_tip.h"
 #include "core/components/soft_shadow.h"
 #include "core/format/money_format.h"
 #include "core/format/status_format.h"
 #include "core/format/text_excerpt.h"
 #include "core/localization/app_strings.h"
-#include "core/screen_kit/label_text.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/text_baseline.h"
@@ -16,7 +16,6 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -33,7 +32,6 @@ constexpr int badgeSpacing = 6;
 constexpr int metaSpacing = 18;
 constexpr int metaLineSpacing = 6;
 constexpr int metaIconGap = 6;
-constexpr qsizetype tipLength = 600;
 const QColor indigo(0xFF5B5CE2);
 
 QColor soft(QColor color) {
@@ -157,18 +155,8 @@ QStringList MyTaskCard::badgeTexts() const {
     return {_statusText, _typeText, _numberText};
 }
 
-void MyTaskCard::forgetLayouts() {
-    for (Layout &cached : _layouts)
-        cached = Layout();
-}
-
-const MyTaskCard::Layout &MyTaskCard::layoutFor(int width) const {
-    for (const Layout &cached : _layouts)
-        if (cached.width == width)
-            return cached;
-    Layout &at = _layouts[_nextSlot];
-    _nextSlot = (_nextSlot + 1) % cachedWidths;
-    at = Layout();
+MyTaskCard::Layout MyTaskCard::layOut(int width) const {
+    Layout at;
     at.width = width;
     const int content = std::max(0, width - 2 * padding);
     at.beside = content >= oneRowWidth - 2 * padding;
@@ -295,25 +283,10 @@ QList<PaintedText> MyTaskCard::paintedTexts() const {
 bool MyTaskCard::event(QEvent *event) {
     switch (event->type()) {
     case QEvent::ToolTip: {
-        // The title and the description show their whole texts on hover, always as plain text.
-        const auto *help = static_cast<QHelpEvent *>(event);
+        // The title and the description show their whole texts on hover.
         const Layout &at = layout();
-        QString text;
-        QRect area;
-        if (at.title.contains(help->pos())) {
-            text = _title.text();
-            area = at.title;
-        } else if (at.description.contains(help->pos())) {
-            text = _description.text();
-            area = at.description;
-        }
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            const QString shown = text.size() > tipLength ? text.left(tipLength) + QChar(0x2026) : text;
-            QToolTip::showText(help->globalPos(), plainToolTip(shown), this, area);
-        }
+        showPartToolTip(this, static_cast<QHelpEvent *>(event),
+                        {{at.title, _title.text()}, {at.description, _description.text()}});
         return true;
     }
     case QEvent::LayoutRequest:

@@ -3,6 +3,7 @@
 #include "core/components/badge_flow.h"
 #include "core/components/clamped_text.h"
 #include "core/components/painted_text.h"
+#include "core/components/width_cache.h"
 #include "data/models/trade_models.h"
 
 #include <QString>
@@ -101,9 +102,12 @@ private:
         QList<MetaItem> items;
         QRect button;
     };
-    const Layout &layoutFor(int width) const;
+    Layout layOut(int width) const;
+    const Layout &layoutFor(int width) const {
+        return _layouts.at(width, [this](int w) { return layOut(w); });
+    }
     const Layout &layout() const { return layoutFor(width()); }
-    void forgetLayouts();
+    void forgetLayouts() { _layouts.forget(); }
     QList<BadgeSpec> badges() const;
     BusyButton *shownButton() const;
     BusyButton *makeButton(const QString &variant, const char *icon, const char *name);
@@ -128,9 +132,7 @@ private:
     QSize _buttonHint;
     BusyButton *_publish = nullptr;
     BusyButton *_cancel = nullptr;
-    static constexpr int cachedWidths = 2;
-    mutable Layout _layouts[cachedWidths];
-    mutable int _nextSlot = 0;
+    WidthCache<Layout> _layouts;
 };
 
 } // namespace quorvel
