@@ -39,6 +39,7 @@ public:
     }
     QLabel *label;
     QPushButton *button;
+    QPushButton *later = nullptr; // made at the first bind to a row that asks for it
     qint64 id = 0;
     int binds = 0;
     static inline int made = 0;
@@ -115,6 +116,10 @@ private Q_SLOTS:
                 ++card->binds;
                 card->id = row.id;
                 card->label->setText(row.text);
+                if (row.text.contains(QLatin1String("later")) && !card->later) {
+                    card->later = new QPushButton(QStringLiteral("later"), card);
+                    card->later->show();
+                }
             });
         _list->setSpacing(12);
         column->addWidget(_before);
@@ -318,6 +323,23 @@ private Q_SLOTS:
 
         // The cards' controls sit at the end of the window's focus chain, after the control that
         // follows the list: Tab from there passes them by instead of landing on some card.
+        _after->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(_after, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(!_list->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // A control a card makes after it joined the list (for a state that needs it) is passed by
+    // too when Tab arrives at it along the window's focus chain.
+    void tabPassesControlsMadeLater() {
+        _list->sync({{1, QStringLiteral("row 1")}, {2, QStringLiteral("row 2 later")}, {3, QStringLiteral("row 3")}});
+        settle();
+        RowCard *second = _list->card(2);
+        QVERIFY(second && second->later);
+        // Only the later button takes the focus in the cards, so it is the first stop after the
+        // list's last neighbour in the window's chain.
+        for (RowCard *card : _list->cards())
+            card->button->setFocusPolicy(Qt::NoFocus);
         _after->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(_after, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget());

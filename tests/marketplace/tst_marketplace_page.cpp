@@ -29,12 +29,16 @@
 #include "support/widgets/text_fit_check.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -44,8 +48,19 @@ namespace {
 QStringList titles(const MarketplacePage *page) {
     QStringList shown;
     for (TaskCard *card : page->visibleTaskCards())
-        shown.append(card->titleLabel()->text());
+        shown.append(card->titleText());
     return shown;
+}
+
+// Every text a card draws stays clear of its claim button (the text-fit check leaves a widget's own
+// children out of its overlap checks).
+QStringList textsUnderTheButton(const TaskCard *card) {
+    QStringList problems;
+    const QRect button = card->claimButton()->geometry();
+    for (const PaintedText &text : card->paintedTexts())
+        if (text.box.intersects(button))
+            problems.append(QStringLiteral("task %1: \"%2\" lies under the claim button").arg(card->taskId()).arg(text.text));
+    return problems;
 }
 
 } // namespace
@@ -194,20 +209,33 @@ private Q_SLOTS:
         QVERIFY(f.refresh());
         TaskCard *own = f.page->taskCard(1);
         TaskCard *other = f.page->taskCard(2);
-        QVERIFY(own->ownBadge()->isVisible());
-        QCOMPARE(own->ownBadge()->text(), QStringLiteral("我发布的"));
+        QVERIFY(own->showsOwnBadge());
+        QCOMPARE(own->badgeTexts(),
+                 (QStringList{QStringLiteral("抖音推广"), QStringLiteral("PUBLISHED"), QStringLiteral("我发布的")}));
         QCOMPARE(own->claimButton()->label(), QStringLiteral("我发布的"));
         QVERIFY(!own->claimButton()->isEnabled());
-        QVERIFY(!other->ownBadge()->isVisible());
+        QVERIFY(!other->showsOwnBadge());
+        QCOMPARE(other->badgeTexts(), (QStringList{QStringLiteral("AI 视频"), QStringLiteral("PUBLISHED")}));
         QCOMPARE(other->claimButton()->label(), QStringLiteral("立即接单"));
         QVERIFY(other->claimButton()->isEnabled());
-        QCOMPARE(other->avatarLabel()->text(), QStringLiteral("7"));
-        QCOMPARE(own->avatarLabel()->text(), QStringLiteral("42"));
-        QCOMPARE(other->publisherLabel()->text(), QStringLiteral("买家 #7"));
-        QCOMPARE(other->findChild<QLabel *>(QStringLiteral("task-budget-value"))->text(),
-                 QStringLiteral("CNY 1,234,567.89"));
-        QCOMPARE(other->findChild<QLabel *>(QStringLiteral("task-delivery-value"))->text().right(2),
-                 QStringLiteral(" d"));
+        QCOMPARE(other->avatarText(), QStringLiteral("7"));
+        QCOMPARE(own->avatarText(), QStringLiteral("42"));
+        QCOMPARE(other->publisherText(), QStringLiteral("买家 #7"));
+        QCOMPARE(other->budgetText(), QStringLiteral("CNY 1,234,567.89"));
+        QCOMPARE(other->deliveryText().right(2), QStringLiteral(" d"));
+        // The card draws its parts: the claim button is its only child widget, and every text it
+        // shows reaches the layout checks.
+        for (TaskCard *card : {own, other}) {
+            const QList<QWidget *> children = card->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(children, (QList<QWidget *>{card->claimButton()}));
+        }
+        QStringList drawn;
+        for (const PaintedText &text : other->paintedTexts())
+            drawn.append(text.text);
+        for (const QString &text : {QStringLiteral("买家 #7"), QStringLiteral("任务预算"), QStringLiteral("CNY 1,234,567.89"),
+                                    QStringLiteral("交付周期"), QStringLiteral("PUBLISHED"), QStringLiteral("7")})
+            QVERIFY2(drawn.contains(text), qPrintable(text + QStringLiteral(" in ") + drawn.join(QLatin1Char('|'))));
+        QCOMPARE(other->accessibleName(), other->titleText());
     }
 
     // A 10,000-character title or description, or one made of line breaks, stays inside its card:
@@ -220,15 +248,63 @@ private Q_SLOTS:
                    f.task(2, {{"title", breaks}, {"description", breaks}})});
         QVERIFY(f.refresh());
         for (TaskCard *card : f.page->visibleTaskCards()) {
-            QVERIFY(card->titleLabel()->shownLines().size() <= 2);
-            QVERIFY(card->descriptionLabel()->shownLines().size() <= 3);
+            QCOMPARE(card->titleLines().size(), 2);
+            QCOMPARE(card->descriptionLines().size(), 3);
             QVERIFY(card->height() < 400);
-            QVERIFY(card->descriptionLabel()->geometry().right() <= card->face()->width());
+            QVERIFY(card->descriptionRect().right() < card->width());
         }
         TaskCard *first = f.page->taskCard(1);
-        QVERIFY(first->descriptionLabel()->isCut());
-        QVERIFY(first->descriptionLabel()->shownLines().last().endsWith(QChar(0x2026)));
-        QVERIFY(f.page->taskCard(2)->descriptionLabel()->isCut());
+        QVERIFY(first->isDescriptionCut());
+        QVERIFY(first->descriptionLines().last().endsWith(QChar(0x2026)));
+        QVERIFY(f.page->taskCard(2)->isDescriptionCut());
+        // Hovering the title or the description shows the text as written (the first 600
+        // characters of a long one).
+        const QString title = QString::fromStdString(longText);
+        QCOMPARE(shownToolTip(first, first->titleRect().center()), title.left(600) + QChar(0x2026));
+        QCOMPARE(shownToolTip(first, first->descriptionRect().center()), title.left(600) + QChar(0x2026));
+        QVERIFY_TEXT_FITS(f.window.get());
+    }
+
+    // A card's drawn texts reach the text-fit check: at its own height for a width everything
+    // fits; squeezed lower, its footer runs past the bottom, which is reported. Hovered, the whole
+    // content lifts, the claim button with it.
+    void drawnCard() {
+        const AppStrings strings(QStringLiteral("en"));
+        TaskCard card;
+        TaskItem task;
+        task.id = 7;
+        task.publisherAccountId = 4321;
+        task.type = QStringLiteral("AI_VIDEO");
+        task.title = QStringLiteral("Coffee launch clip");
+        task.description = QStringLiteral("A 30 second vertical clip for the autumn roast, with a voice-over.");
+        task.amountMinor = 250000;
+        task.currency = QStringLiteral("VND");
+        card.sync(strings, {task, std::nullopt, false, QStringLiteral("12 d"), QStringLiteral("en")});
+        const int wide = 760;
+        card.resize(wide, card.heightForWidth(wide));
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QVERIFY_TEXT_FITS(&card);
+        QVERIFY(card.footerInOneRow());
+        QCOMPARE(card.avatarText(), QStringLiteral("43"));
+
+        const QRect title = card.titleRect();
+        const QRect claim = card.claimButton()->geometry();
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), card.mapToGlobal(QPointF(10, 10)));
+        QApplication::sendEvent(&card, &enter);
+        QTRY_COMPARE(card.hoverProgress(), 1.0);
+        QCOMPARE(card.titleRect(), title.translated(0, -HoverCard::lift));
+        QCOMPARE(card.claimButton()->geometry(), claim.translated(0, -HoverCard::lift));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&card, &leave);
+        QTRY_COMPARE(card.hoverProgress(), 0.0);
+        QCOMPARE(card.claimButton()->geometry(), claim);
+
+        card.resize(wide, card.height() - 30);
+        const QStringList problems = textFitProblems(&card);
+        QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
+                             [](const QString &p) { return p.startsWith(QLatin1String("TaskCard#task-card")); }),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // Cards are updated in place: a refresh that changes one task keeps every card object, and
@@ -403,6 +479,15 @@ private Q_SLOTS:
         saveScreenshot(f.window.get(), QStringLiteral("marketplace ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
         QVERIFY_SCREEN_READABLE(f.window.get());
+        QStringList underButtons;
+        for (TaskCard *card : f.page->visibleTaskCards())
+            underButtons += textsUnderTheButton(card);
+        QVERIFY2(underButtons.isEmpty(), qPrintable(underButtons.join(QLatin1Char('\n'))));
+        // The cards themselves, brought into view.
+        QVERIFY(f.page->taskCard(103));
+        f.settle();
+        saveScreenshot(f.window.get(), QStringLiteral("marketplace cards ") + tag);
+        QVERIFY_TEXT_FITS(f.window.get());
 
         f.service.answer(
             "GET", "/api/v1/tasks/101/claim-requirement",

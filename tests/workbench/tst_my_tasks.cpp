@@ -53,6 +53,27 @@ QList<qint64> idsFrom(qint64 first, int count) {
     return ids;
 }
 
+bool shown(const QWidget *widget) {
+    return widget && widget->isVisible();
+}
+
+// Every text a card draws stays clear of its button (the text-fit check leaves a widget's own
+// children out of its overlap checks).
+QStringList textsUnderButtons(const MyTaskCard *card) {
+    QStringList problems;
+    for (const QWidget *button : {static_cast<const QWidget *>(card->publishButton()),
+                                  static_cast<const QWidget *>(card->cancelButton())}) {
+        if (!shown(button))
+            continue;
+        for (const PaintedText &text : card->paintedTexts())
+            if (text.box.intersects(button->geometry()))
+                problems.append(QStringLiteral("task %1: \"%2\" lies under %3")
+                                    .arg(card->taskId())
+                                    .arg(text.text, button->objectName()));
+    }
+    return problems;
+}
+
 void tapOutside(F &f) {
     QTest::mouseClick(DialogHost::of(f.screen()), Qt::LeftButton, {}, QPoint(4, 4));
     f.settle();
@@ -94,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(chips->chip(status)->isChecked());
         QCOMPARE(f.myTasks->emptyTasks()->isVisible(), shown.isEmpty());
         if (status == QLatin1String("ALL"))
-            QCOMPARE(f.myTasks->taskCard(7)->statusBadge()->text(), QStringLiteral("ARCHIVED"));
+            QCOMPARE(f.myTasks->taskCard(7)->statusBadgeText(), QStringLiteral("ARCHIVED"));
         // The filter is kept across reloads; a task whose status changes leaves it.
         f.setMyTasks({F::myTask(1, "PUBLISHED"), F::myTask(3, "CLAIMED")});
         QVERIFY(f.refresh());
@@ -106,38 +127,56 @@ private Q_SLOTS:
     void card() {
         F f(F::Screen::myTasks);
         f.setMyTasks(
-            {F::myTask(1, "DRAFT", {{"fundHoldId", nullptr}, {"title", "新品发布会剪辑"}}),
+            {F::myTask(1, "DRAFT",
+                       {{"fundHoldId", nullptr},
+                        {"title", "新品发布会剪辑"},
+                        {"description", std::string(3000, 'w') + " end"}}),
              F::myTask(
                  2, "PUBLISHED",
                  {{"fundHoldId", 77}, {"amountMinor", 123456789}, {"currency", "CNY"}, {"type", "COMBINED"}}),
              F::myTask(3, "COMPLETED")});
         QVERIFY(f.refresh());
         MyTaskCard *draft = f.myTasks->taskCard(1);
-        QCOMPARE(draft->statusBadge()->text(), QStringLiteral("草稿"));
-        QCOMPARE(draft->statusBadge()->foreground(), QColor(0xFF5B5CE2));
-        QCOMPARE(draft->typeBadge()->text(), QStringLiteral("AI 视频"));
-        QCOMPARE(draft->numberBadge()->text(), QStringLiteral("#1"));
-        QCOMPARE(draft->titleLabel()->text(), QStringLiteral("新品发布会剪辑"));
-        QCOMPARE(draft->descriptionLabel()->maxLines(), 2);
-        QCOMPARE(draft->amountLabel()->text(), QStringLiteral("VND 250,000"));
-        QVERIFY(!draft->fundHoldItem()->isVisible());
-        QVERIFY(draft->publishButton()->isVisible());
+        QCOMPARE(draft->badgeTexts(),
+                 (QStringList{QStringLiteral("草稿"), QStringLiteral("AI 视频"), QStringLiteral("#1")}));
+        QCOMPARE(draft->statusColor(), QColor(0xFF5B5CE2));
+        QCOMPARE(draft->titleText(), QStringLiteral("新品发布会剪辑"));
+        QCOMPARE(draft->descriptionLines().size(), 2);
+        QVERIFY(draft->descriptionLines().last().endsWith(QChar(0x2026)));
+        QCOMPARE(draft->amountText(), QStringLiteral("VND 250,000"));
+        QVERIFY(!draft->showsFundHold());
+        QVERIFY(shown(draft->publishButton()));
         QCOMPARE(draft->publishButton()->label(), QStringLiteral("免押金发布"));
-        QVERIFY(!draft->cancelButton()->isVisible());
+        QCOMPARE(draft->publishButton()->objectName(), QStringLiteral("my-task-publish-1"));
+        QVERIFY(!shown(draft->cancelButton()));
 
         MyTaskCard *published = f.myTasks->taskCard(2);
-        QCOMPARE(published->statusBadge()->text(), QStringLiteral("已发布"));
-        QCOMPARE(published->statusBadge()->foreground(), QColor(0xFF3385FF));
-        QCOMPARE(published->typeBadge()->text(), QStringLiteral("AI 视频 + 抖音推广"));
-        QCOMPARE(published->amountLabel()->text(), QStringLiteral("CNY 1,234,567.89"));
-        QVERIFY(published->fundHoldItem()->isVisible());
-        QCOMPARE(published->fundHoldLabel()->text(), QStringLiteral("#77"));
-        QVERIFY(published->cancelButton()->isVisible());
+        QCOMPARE(published->statusBadgeText(), QStringLiteral("已发布"));
+        QCOMPARE(published->statusColor(), QColor(0xFF3385FF));
+        QCOMPARE(published->typeBadgeText(), QStringLiteral("AI 视频 + 抖音推广"));
+        QCOMPARE(published->amountText(), QStringLiteral("CNY 1,234,567.89"));
+        QVERIFY(published->showsFundHold());
+        QCOMPARE(published->fundHoldText(), QStringLiteral("#77"));
+        QVERIFY(shown(published->cancelButton()));
         QCOMPARE(published->cancelButton()->label(), QStringLiteral("取消任务"));
+        QVERIFY(!shown(published->publishButton()));
+        // The items are drawn, and reach the layout checks: the fund hold only where there is one.
+        QStringList drawn;
+        for (const PaintedText &text : published->paintedTexts())
+            drawn.append(text.text);
+        QVERIFY2(drawn.contains(QStringLiteral("#77")) && drawn.contains(QStringLiteral("CNY 1,234,567.89")) &&
+                     drawn.contains(published->deadlineText()),
+                 qPrintable(drawn.join(QLatin1Char('|'))));
+        drawn.clear();
+        for (const PaintedText &text : draft->paintedTexts())
+            drawn.append(text.text);
+        QVERIFY(!drawn.contains(QStringLiteral("#77")));
 
+        // A task that offers no step has no button at all: the card holds no child widgets.
         MyTaskCard *done = f.myTasks->taskCard(3);
-        QCOMPARE(done->statusBadge()->foreground(), QColor(0xFF17A673));
-        QVERIFY(!done->publishButton()->isVisible() && !done->cancelButton()->isVisible());
+        QCOMPARE(done->statusColor(), QColor(0xFF17A673));
+        QVERIFY(done->findChildren<QWidget *>().isEmpty());
+        QCOMPARE(done->accessibleName(), done->titleText());
     }
 
     void buttonPlacement_data() {
@@ -160,8 +199,10 @@ private Q_SLOTS:
         MyTaskCard *card = f.myTasks->taskCard(2);
         QCOMPARE(card->width(), std::min(windowWidth - 64, MyTasksPage::maxContentWidth));
         QCOMPARE(card->buttonsBesideContent(), beside);
-        const QRect button(card->cancelButton()->mapTo(card, QPoint()), card->cancelButton()->size());
-        const QRect title(card->titleLabel()->mapTo(card, QPoint()), card->titleLabel()->size());
+        const QRect button = card->cancelButton()->geometry();
+        const QRect title = card->titleRect();
+        QVERIFY(card->rect().contains(button));
+        QVERIFY(textsUnderButtons(card).isEmpty());
         if (beside)
             QVERIFY(button.left() > title.right());
         else
@@ -359,6 +400,10 @@ private Q_SLOTS:
         showAt(f.window.get(), size);
         saveScreenshot(f.window.get(), QStringLiteral("my tasks ") + tag);
         QVERIFY_TEXT_FITS(f.window.get());
+        QStringList underButtons;
+        for (MyTaskCard *card : f.myTasks->visibleTaskCards())
+            underButtons += textsUnderButtons(card);
+        QVERIFY2(underButtons.isEmpty(), qPrintable(underButtons.join(QLatin1Char('\n'))));
         f.myTasks->scrollArea()->ensureWidgetVisible(f.myTasks->loadMoreButton(), 0, 0);
         f.settle();
         saveScreenshot(f.window.get(), QStringLiteral("my tasks end ") + tag);

@@ -1,5 +1,6 @@
 #include "core/components/hover_card.h"
 
+#include "core/components/rounded_box.h"
 #include "core/components/soft_shadow.h"
 #include "core/theme/app_theme.h"
 
@@ -31,17 +32,30 @@ QColor mix(const QColor &from, const QColor &to, qreal t) {
 HoverCard::HoverCard(QWidget *parent, int padding)
     : QWidget(parent), _face(new QWidget(this)), _layout(new QVBoxLayout(_face)),
       _animation(new QVariantAnimation(this)) {
-    setAttribute(Qt::WA_Hover);
     _layout->setContentsMargins(padding, padding, padding, padding);
     _layout->setSpacing(0);
+    _face->move(0, lift);
+    // The face is placed by hand, outside any layout: its layout's changes reach the card here.
+    _face->installEventFilter(this);
+    setUp();
+}
+
+HoverCard::HoverCard(DrawnContent, QWidget *parent)
+    : QWidget(parent), _face(nullptr), _layout(nullptr), _animation(new QVariantAnimation(this)) {
+    setUp();
+}
+
+void HoverCard::setUp() {
+    setAttribute(Qt::WA_Hover);
     _animation->setDuration(durationMs);
     _animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { setProgress(value.toReal()); });
-    _face->move(0, lift);
-    // The face is placed by hand, outside any layout: its layout's changes reach the card here.
-    _face->installEventFilter(this);
     attachToParent();
+}
+
+int HoverCard::contentTop() const {
+    return lift - qRound(lift * _progress);
 }
 
 HoverCard::~HoverCard() {
@@ -63,19 +77,19 @@ QColor HoverCard::borderColor() const {
 }
 
 QSize HoverCard::sizeHint() const {
-    return _layout->totalSizeHint() + QSize(0, lift);
+    return _layout ? _layout->totalSizeHint() + QSize(0, lift) : QWidget::sizeHint();
 }
 
 QSize HoverCard::minimumSizeHint() const {
-    return _layout->totalMinimumSize() + QSize(0, lift);
+    return _layout ? _layout->totalMinimumSize() + QSize(0, lift) : QWidget::minimumSizeHint();
 }
 
 bool HoverCard::hasHeightForWidth() const {
-    return _layout->hasHeightForWidth();
+    return _layout ? _layout->hasHeightForWidth() : QWidget::hasHeightForWidth();
 }
 
 int HoverCard::heightForWidth(int width) const {
-    return _layout->totalHeightForWidth(width) + lift;
+    return _layout ? _layout->totalHeightForWidth(width) + lift : QWidget::heightForWidth(width);
 }
 
 bool HoverCard::event(QEvent *event) {
@@ -99,8 +113,9 @@ bool HoverCard::event(QEvent *event) {
         break;
     case QEvent::LayoutRequest:
         // The content (placed by hand, not by a layout of the card's own) asks for another size:
-        // the card's size hints follow it.
-        updateGeometry();
+        // the card's size hints follow it. A drawn card decides itself.
+        if (_face)
+            updateGeometry();
         break;
     default:
         break;
@@ -135,8 +150,12 @@ void HoverCard::setProgress(qreal progress) {
     if (qFuzzyCompare(progress + 1, _progress + 1))
         return;
     const QRect before = shadowArea();
+    const int top = contentTop();
     _progress = progress;
-    _face->move(0, lift - qRound(lift * _progress));
+    if (_face)
+        _face->move(0, contentTop());
+    else if (contentTop() != top)
+        placeControls();
     if (_parent)
         _parent->update(before | shadowArea());
     update();
@@ -144,7 +163,10 @@ void HoverCard::setProgress(qreal progress) {
 
 void HoverCard::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    _face->setGeometry(0, lift - qRound(lift * _progress), width(), height() - lift);
+    if (_face)
+        _face->setGeometry(0, contentTop(), width(), height() - lift);
+    else
+        placeControls();
 }
 
 QRect HoverCard::shadowArea() const {
@@ -164,7 +186,7 @@ void HoverCard::attachToParent() {
 }
 
 bool HoverCard::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == _face && event->type() == QEvent::LayoutRequest) {
+    if (_face && watched == _face && event->type() == QEvent::LayoutRequest) {
         // Content that changed its size (a longer text) changes the card's size.
         updateGeometry();
         return false;
@@ -178,11 +200,11 @@ bool HoverCard::eventFilter(QObject *watched, QEvent *event) {
             const QRect box = boxRect().translated(pos());
             if (_progress < 1) {
                 painter.setOpacity(1 - _progress);
-                paintSoftShadow(painter, box, ShadowSpec::panel());
+                paintSoftShadow(painter, box, ShadowSpec::panel(), true);
             }
             if (_progress > 0) {
                 painter.setOpacity(_progress);
-                paintSoftShadow(painter, box, hoverShadow());
+                paintSoftShadow(painter, box, hoverShadow(), true);
             }
         }
     }
@@ -191,13 +213,7 @@ bool HoverCard::eventFilter(QObject *watched, QEvent *event) {
 
 void HoverCard::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(boxRect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius - 0.5, radius - 0.5);
-    painter.fillPath(path, AppTheme::current().color(ColorRole::surface));
-    painter.setPen(QPen(borderColor(), 1));
-    painter.drawPath(path);
+    paintRoundedBox(painter, boxRect(), radius - 0.5, AppTheme::current().color(ColorRole::surface), borderColor());
 }
 
 } // namespace quorvel

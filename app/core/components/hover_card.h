@@ -27,6 +27,7 @@ public:
     explicit HoverCard(QWidget *parent = nullptr, int padding = 20);
     ~HoverCard() override;
 
+    // The content's widget and layout; null on a card that draws its content (DrawnContent).
     QWidget *face() const { return _face; }
     QVBoxLayout *contentLayout() const { return _layout; }
     // 0 at rest, 1 fully lifted.
@@ -42,6 +43,16 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    // A card that draws its content itself has no face widget: its paintEvent draws the content
+    // after HoverCard::paintEvent, `contentTop()` lower, and placeControls() puts its controls
+    // (direct children) where they go; it runs on every resize and as the card lifts. Such a card
+    // answers the size hints itself.
+    struct DrawnContent {};
+    explicit HoverCard(DrawnContent, QWidget *parent = nullptr);
+    // Where the box, and the content on it, starts now: `lift` at rest, 0 fully lifted.
+    int contentTop() const;
+    virtual void placeControls() {}
+
     bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -50,6 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setUp();
     void animateTo(qreal target);
     void setProgress(qreal progress);
     void attachToParent();

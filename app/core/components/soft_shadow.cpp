@@ -148,7 +148,7 @@ QMargins softShadowExtent(const ShadowSpec &spec) {
                     side(reach + spec.offset.x()), side(reach + spec.offset.y()));
 }
 
-void paintSoftShadow(QPainter &painter, const QRectF &box, const ShadowSpec &spec) {
+void paintSoftShadow(QPainter &painter, const QRectF &box, const ShadowSpec &spec, bool boxIsOpaque) {
     if (box.isEmpty() || spec.color.alpha() == 0)
         return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -169,6 +169,11 @@ void paintSoftShadow(QPainter &painter, const QRectF &box, const ShadowSpec &spe
         for (int column = 0; column < 3; ++column) {
             const QRectF target(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
             if (target.width() <= 0 || target.height() <= 0)
+                continue;
+            // The middle lies under the box, clear of its rounded corners.
+            const qreal r = spec.cornerRadius;
+            if (boxIsOpaque && row == 1 && column == 1 &&
+                (box.adjusted(r, 0, -r, 0).contains(target) || box.adjusted(0, r, 0, -r).contains(target)))
                 continue;
             const QRectF source(QPointF(sx[column], sy[row]), QPointF(sx[column + 1], sy[row + 1]));
             painter.drawPixmap(target, patch.image, source);
@@ -220,7 +225,7 @@ bool SoftShadow::eventFilter(QObject *watched, QEvent *event) {
             if (paint->rect().intersects(area)) {
                 QPainter painter(_parent);
                 painter.setClipRegion(paint->region());
-                paintSoftShadow(painter, _target->geometry(), _spec);
+                paintSoftShadow(painter, _target->geometry(), _spec, _boxOpaque);
             }
         }
         return false;

@@ -33,8 +33,9 @@ QMargins softShadowExtent(const ShadowSpec &spec);
 
 // Paints the shadow of `box` (logical coordinates of the painter's device). The
 // blurred image is made once per shadow description and device pixel ratio and drawn as a
-// nine-patch, so painting costs nine pixmap copies at any box size.
-void paintSoftShadow(QPainter &painter, const QRectF &box, const ShadowSpec &spec);
+// nine-patch, so painting costs nine pixmap copies at any box size. Under an opaque box
+// (`boxIsOpaque`) the middle of the shadow is never seen and is not drawn.
+void paintSoftShadow(QPainter &painter, const QRectF &box, const ShadowSpec &spec, bool boxIsOpaque = false);
 
 // Gives a widget a shadow painted on its parent, beneath all of the parent's
 // children, so the widget's own geometry stays exactly its box and layouts keep
@@ -47,6 +48,8 @@ public:
 
     void setSpec(const ShadowSpec &spec);
     ShadowSpec spec() const { return _spec; }
+    // The widget paints its whole box opaque: the shadow's hidden middle is left out.
+    void setBoxOpaque(bool opaque) { _boxOpaque = opaque; }
     // The area of the parent the shadow covers, in parent coordinates.
     QRect shadowRect() const;
 
@@ -61,6 +64,7 @@ private:
     QPointer<QWidget> _parent;
     ShadowSpec _spec;
     QRect _lastArea;
+    bool _boxOpaque = false;
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "core/screen_kit/virtual_list.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QScrollArea>
@@ -207,8 +208,9 @@ void VirtualListBase::watchFocus(QWidget *card) {
     for (QWidget *w = card->nextInFocusChain(); w != card && card->isAncestorOf(w); w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             w->installEventFilter(this);
-    if (card->focusPolicy() & Qt::TabFocus)
-        card->installEventFilter(this);
+    // The card is watched in any case: controls it makes later (for a state that needs them) are
+    // watched as they arrive.
+    card->installEventFilter(this);
 }
 
 void VirtualListBase::release(Key key) {
@@ -379,6 +381,12 @@ void VirtualListBase::showEvent(QShowEvent *event) {
 bool VirtualListBase::eventFilter(QObject *watched, QEvent *event) {
     if (watched == _viewport && event->type() == QEvent::Resize)
         place();
+    if (event->type() == QEvent::ChildAdded && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->parentWidget() == this) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    }
     if (event->type() == QEvent::FocusIn && !_moving && watched->isWidgetType()) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)

@@ -86,9 +86,9 @@ private:
     bool _account = false;
     WrappedTextLayout _title;
     LineText _amount;
-    ClampedText _channel;
-    ClampedText _bank;
-    ClampedText _holder;
+    ClampedText _channel{2};
+    ClampedText _bank{2};
+    ClampedText _holder{2};
     LineText _numberLabel;
     QString _viewCodeText;
     ClampedText _deposit;
