@@ -67,6 +67,12 @@ public:
     // The card shown for a key, or null when it is out of reach (scrollTo brings it).
     Card *card(Key key) const { return static_cast<Card *>(placedWidget(key)); }
     Card *scrollTo(Key key) { return static_cast<Card *>(scrollToWidget(key)); }
+    // The card of a listed record: the one shown, else brought into view (null: not listed).
+    Card *reveal(Key key) {
+        if (Card *shown = card(key))
+            return shown;
+        return scrollTo(key);
+    }
     // The cards that exist now, in item order.
     QList<Card *> cards() const {
         QList<Card *> cards;

@@ -6,14 +6,11 @@
 #include "core/components/hover_card.h"
 #include "core/components/page_header.h"
 #include "core/components/split_layout.h"
-#include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/action_state.h"
 #include "core/screen_kit/dialog_host.h"
 #include "core/screen_kit/first_frame.h"
-#include "core/screen_kit/pull_to_refresh.h"
 #include "core/screen_kit/screen_notices.h"
-#include "core/screen_kit/screen_scroll.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/community/comments_dialog.h"
@@ -37,21 +34,13 @@ const QString likeKey = QStringLiteral("like-post:");
 } // namespace
 
 CommunityPage::CommunityPage(PlatformController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller) {
-    setObjectName(QStringLiteral("community-page"));
-    AppTheme::setSurface(this, QStringLiteral("page"));
-
-    _scroll = new ScreenScroll(maxContentWidth, this);
-    _scroll->setObjectName(QStringLiteral("community-scroll"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_scroll);
-    QVBoxLayout *column = _scroll->column();
+    : ListScreen({QStringLiteral("community"), maxContentWidth, [this] { return load(); }}, parent),
+      _controller(controller) {
+    QVBoxLayout *column = this->column();
 
     _create = new BusyButton(QStringLiteral("filled"), QLatin1String(icons::add));
     _create->setObjectName(QStringLiteral("create-post"));
-    _header = new PageHeader(QString(), QString(), QString(), _create);
-    column->addWidget(_header);
+    _header->setAction(_create);
     _summary = new CommunitySummary;
     column->addWidget(_summary);
 
@@ -62,8 +51,10 @@ CommunityPage::CommunityPage(PlatformController *controller, QWidget *parent)
     _feed->setRowSpacing(feedGap);
     _feed->setStackSpacing(feedGap);
     _feed->setSecondAboveWhenStacked(true);
-    _cards = new VirtualKeyedList<PostCard::View, PostCard>(
-        _scroll, [](const PostCard::View &view) { return view.post.id; },
+    // Cards keep room above their box for the hover lift; the boxes stand 12 apart.
+    _cards = makeList<PostCard::View, PostCard>(
+        QStringLiteral("post-list"), postGap - HoverCard::lift,
+        [](const PostCard::View &view) { return view.post.id; },
         [this] {
             auto *card = new PostCard;
             connect(card, &PostCard::likeRequested, this, [this](const CommunityPost &post) { like(post); });
@@ -72,9 +63,6 @@ CommunityPage::CommunityPage(PlatformController *controller, QWidget *parent)
             return card;
         },
         [](PostCard *card, const PostCard::View &view) { card->sync(AppStrings::of(), view); });
-    _cards->setObjectName(QStringLiteral("post-list"));
-    // Cards keep room above their box for the hover lift; the boxes stand 12 apart.
-    _cards->setSpacing(postGap - HoverCard::lift);
     _empty = new EmptyStatePanel(QLatin1String(icons::forum));
     _empty->setObjectName(QStringLiteral("posts-empty"));
     _posts = new ContentSwitch(_cards, _empty);
@@ -85,16 +73,12 @@ CommunityPage::CommunityPage(PlatformController *controller, QWidget *parent)
     column->addWidget(feed);
     column->addStretch(1);
 
-    _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
-        if (alive)
-            co_await load();
-    });
     connect(_create, &QPushButton::clicked, this, [this] { createPost(); });
     connect(_summary, &CommunitySummary::inviteCodeCopied, this, [this] {
         showStandardNotice(QPointer<QWidget>(this), AppStrings::of().t(QStringLiteral("inviteCodeCopied")));
     });
     if (_controller)
-        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+        connect(_controller, &PlatformController::changed, this, &ListScreen::scheduleSync);
     // The reload after an action failed: told as this screen's own failed loads are.
     if (_controller)
         connect(_controller, &PlatformController::sectionLoadFailed, this,
@@ -102,8 +86,6 @@ CommunityPage::CommunityPage(PlatformController *controller, QWidget *parent)
                     if (section == communitySection)
                         showError(error);
                 });
-    if (AppLocalization *scope = AppLocalization::current())
-        connect(scope, &AppLocalization::localeChanged, this, &CommunityPage::sync);
     sync();
     runAfterFirstFrame(this, [this] { load(); });
 }
@@ -117,9 +99,7 @@ QList<PostCard *> CommunityPage::postCards() const {
 }
 
 PostCard *CommunityPage::postCard(qint64 postId) {
-    if (PostCard *card = _cards->card(postId))
-        return card;
-    return _cards->scrollTo(postId);
+    return _cards->reveal(postId);
 }
 
 bool CommunityPage::leaderboardBesidePosts() const {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/virtual_keyed_list.h"
-#include "features/community/post_card.h"
+#include "core/screen_kit/list_screen.h"
 #include "data/models/social_models.h"
+#include "features/community/post_card.h"
 #include "features/community/post_dialog.h"
 #include "features/platform/lifetime.h"
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <QCoro/QCoroTask>
 
@@ -24,10 +22,7 @@ class CommunitySummary;
 class ContentSwitch;
 class EmptyStatePanel;
 class LeaderboardPanel;
-class PageHeader;
 class PlatformController;
-class PullToRefresh;
-class ScreenScroll;
 class SplitLayout;
 
 // The creator community: the member's standing (level, reward points, invite code), the feed of
@@ -37,7 +32,7 @@ class SplitLayout;
 //
 // From 820 wide (the feed area) the leaderboard (300) stands right of the posts, 16 apart;
 // narrower, above them. The column is at most 1180 wide, centred.
-class CommunityPage : public QWidget {
+class CommunityPage : public ListScreen {
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1180;
@@ -55,20 +50,17 @@ public:
     QCoro::Task<void> comments(CommunityPost post);
 
     // Brings every part in step with the controller (once per event-loop turn after changes).
-    void sync();
+    void sync() override;
 
     // A post that could not be published, offered again the next time the dialog opens.
     std::optional<PostDraft> unsentDraft() const { return _unsentDraft; }
 
-    PageHeader *header() const { return _header; }
     BusyButton *createPostButton() const { return _create; }
     CommunitySummary *summary() const { return _summary; }
     LeaderboardPanel *leaderboard() const { return _leaderboard; }
     ContentSwitch *postArea() const { return _posts; }
     EmptyStatePanel *emptyPanel() const { return _empty; }
     SplitLayout *feedLayout() const { return _feed; }
-    ScreenScroll *scrollArea() const { return _scroll; }
-    PullToRefresh *pullToRefresh() const { return _pull; }
     // The post cards that exist now (those in and near the view), in order.
     QList<PostCard *> postCards() const;
     // The card of a listed post, scrolled into view (null for a post not in the feed).
@@ -87,9 +79,6 @@ private:
     QString _language;
     std::optional<PostDraft> _unsentDraft;
 
-    ScreenScroll *_scroll;
-    PullToRefresh *_pull;
-    PageHeader *_header;
     BusyButton *_create;
     CommunitySummary *_summary;
     SplitLayout *_feed;
@@ -97,7 +86,6 @@ private:
     EmptyStatePanel *_empty;
     LeaderboardPanel *_leaderboard;
     VirtualKeyedList<PostCard::View, PostCard> *_cards;
-    CoalescedCall _sync{this, [this] { sync(); }};
 };
 
 } // namespace quorvel

@@ -6,15 +6,14 @@
 #include "core/components/choice_chips.h"
 #include "core/components/content_switch.h"
 #include "core/components/empty_state_panel.h"
+#include "core/components/hover_card.h"
 #include "core/components/page_header.h"
 #include "core/components/section_heading.h"
 #include "core/components/split_layout.h"
 #include "core/format/deadline_format.h"
-#include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/action_state.h"
 #include "core/screen_kit/dialog_host.h"
-#include "core/screen_kit/pull_to_refresh.h"
 #include "core/screen_kit/screen_notices.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
@@ -31,9 +30,7 @@
 #include "features/platform/platform_controller.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -50,36 +47,13 @@ MarketplacePage::MarketplacePage(PlatformController *controller, QWidget *parent
     : MarketplacePage(controller, config::devTools, parent) {}
 
 MarketplacePage::MarketplacePage(PlatformController *controller, bool offerTestFunds, QWidget *parent)
-    : QWidget(parent), _controller(controller) {
-    setObjectName(QStringLiteral("marketplace-page"));
-    AppTheme::setSurface(this, QStringLiteral("page"));
-
-    _scroll = new QScrollArea(this);
-    _scroll->setObjectName(QStringLiteral("marketplace-scroll"));
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("marketplace-content"));
-    auto *centred = new QHBoxLayout(content);
-    centred->setContentsMargins(32, 30, 32, 32);
-    auto *columnWidget = new QWidget;
-    columnWidget->setMaximumWidth(maxContentWidth);
-    centred->addStretch(1);
-    centred->addWidget(columnWidget, 1000);
-    centred->addStretch(1);
-    auto *column = new QVBoxLayout(columnWidget);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
-    _scroll->setWidget(content);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_scroll);
+    : ListScreen({QStringLiteral("marketplace"), maxContentWidth, [this] { return _refresh(); }}, parent),
+      _controller(controller) {
+    QVBoxLayout *column = this->column();
 
     _newTask = new BusyButton(QStringLiteral("filled"), QLatin1String(icons::add));
     _newTask->setObjectName(QStringLiteral("new-task"));
-    _header = new PageHeader(QString(), QString(), QString(), _newTask);
-    column->addWidget(_header);
+    _header->setAction(_newTask);
     _metrics = new MetricsGrid;
     column->addWidget(_metrics);
     _autoClaim = new AutoClaimPanel;
@@ -107,8 +81,10 @@ MarketplacePage::MarketplacePage(PlatformController *controller, bool offerTestF
     _heading = new SectionHeading(QString(), QString());
     _heading->setObjectName(QStringLiteral("task-heading"));
     taskColumn->addWidget(_heading);
-    _cards = new VirtualKeyedList<TaskCard::View, TaskCard>(
-        _scroll, [](const TaskCard::View &view) { return view.task.id; },
+    // Cards keep 2 pixels above their box for the hover lift: 10 + 2 makes the 12 between boxes.
+    _cards = makeList<TaskCard::View, TaskCard>(
+        QStringLiteral("task-list"), 12 - HoverCard::lift,
+        [](const TaskCard::View &view) { return view.task.id; },
         [this] {
             auto *card = new TaskCard;
             connect(card, &TaskCard::claimRequested, this,
@@ -116,9 +92,6 @@ MarketplacePage::MarketplacePage(PlatformController *controller, bool offerTestF
             return card;
         },
         [](TaskCard *card, const TaskCard::View &view) { card->sync(AppStrings::of(), view); });
-    _cards->setObjectName(QStringLiteral("task-list"));
-    // Cards keep 2 pixels above their box for the hover lift: 10 + 2 makes the 12 between boxes.
-    _cards->setSpacing(12 - HoverCard::lift);
     _empty = new EmptyStatePanel(QLatin1String(icons::inbox), QLatin1String(icons::refresh));
     _empty->setObjectName(QStringLiteral("empty-tasks"));
     _listSwitch = new ContentSwitch(_cards, _empty);
@@ -129,11 +102,6 @@ MarketplacePage::MarketplacePage(PlatformController *controller, bool offerTestF
     _area->addWidget(_side);
     column->addWidget(area);
     column->addStretch(1);
-
-    _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
-        if (alive)
-            co_await _refresh();
-    });
 
     connect(_newTask, &QPushButton::clicked, this, [this] { startDetached(_createTask()); });
     connect(_autoClaim, &AutoClaimPanel::configureRequested, this,
@@ -147,19 +115,12 @@ MarketplacePage::MarketplacePage(PlatformController *controller, bool offerTestF
     });
     connect(_side->wallet(), &WalletCard::testFundsRequested, this, [this] { startDetached(_creditDemo()); });
     if (_controller)
-        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
-    if (AppLocalization *scope = AppLocalization::current())
-        connect(scope, &AppLocalization::localeChanged, this, &MarketplacePage::sync);
+        connect(_controller, &PlatformController::changed, this, &ListScreen::scheduleSync);
     sync();
 }
 
 MarketplacePage::~MarketplacePage() {
     _lifetime.end();
-}
-
-void MarketplacePage::startDetached(QCoro::Task<void> task) {
-    // The operations report their own failures; dropping the task lets it run to its end.
-    Q_UNUSED(task);
 }
 
 QString MarketplacePage::searchText() const {
@@ -171,9 +132,7 @@ QList<TaskCard *> MarketplacePage::visibleTaskCards() const {
 }
 
 TaskCard *MarketplacePage::taskCard(qint64 taskId) {
-    if (TaskCard *card = _cards->card(taskId))
-        return card;
-    return _cards->scrollTo(taskId);
+    return _cards->reveal(taskId);
 }
 
 bool MarketplacePage::sideBesideList() const {

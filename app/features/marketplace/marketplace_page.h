@@ -1,21 +1,17 @@
 #pragma once
 
-#include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/virtual_keyed_list.h"
-#include "features/marketplace/task_card.h"
+#include "core/screen_kit/list_screen.h"
 #include "data/models/trade_models.h"
+#include "features/marketplace/task_card.h"
 #include "features/platform/lifetime.h"
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <QCoro/QCoroTask>
 
 #include <exception>
 #include <memory>
-
-class QScrollArea;
 
 namespace quorvel {
 
@@ -26,9 +22,7 @@ class ContentSwitch;
 class EmptyStatePanel;
 class MarketplaceSide;
 class MetricsGrid;
-class PageHeader;
 class PlatformController;
-class PullToRefresh;
 class SearchBar;
 class SectionHeading;
 class SplitLayout;
@@ -42,7 +36,7 @@ class SplitLayout;
 //
 // From 1060 wide (the area of list and side column) the side column (310) stands beside the list,
 // 20 apart; narrower, under it, 12 apart. The column is at most 1500 wide, centred.
-class MarketplacePage : public QWidget {
+class MarketplacePage : public ListScreen {
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1500;
@@ -64,11 +58,10 @@ public:
     void _showError(std::exception_ptr error);
 
     // Brings every part in step with the controller (runs once per event-loop turn after changes).
-    void sync();
+    void sync() override;
 
     QString searchText() const;
     QString selectedCategory() const { return _category; }
-    PageHeader *header() const { return _header; }
     BusyButton *newTaskButton() const { return _newTask; }
     MetricsGrid *metrics() const { return _metrics; }
     AutoClaimPanel *autoClaimPanel() const { return _autoClaim; }
@@ -77,9 +70,6 @@ public:
     SectionHeading *taskHeading() const { return _heading; }
     EmptyStatePanel *emptyTasks() const { return _empty; }
     MarketplaceSide *side() const { return _side; }
-    QScrollArea *scrollArea() const { return _scroll; }
-    PullToRefresh *pullToRefresh() const { return _pull; }
-    // The task cards shown (in order), and one by task id.
     // The task cards that exist now (those in and near the view), in order.
     QList<TaskCard *> visibleTaskCards() const;
     // The card of a shown task, scrolled into view (null for a task the filter leaves out).
@@ -91,7 +81,6 @@ public:
 
 private:
     void syncTasks();
-    void startDetached(QCoro::Task<void> task);
 
     // Ended first thing in the destructor: an operation resumed while the page goes away (a
     // dialog closing with it, a late reply) sees it gone even where a QPointer would not yet.
@@ -100,9 +89,6 @@ private:
     QString _category;
     bool _claimFlowOpen = false;
 
-    QScrollArea *_scroll;
-    PullToRefresh *_pull;
-    PageHeader *_header;
     BusyButton *_newTask;
     MetricsGrid *_metrics;
     AutoClaimPanel *_autoClaim;
@@ -114,7 +100,6 @@ private:
     EmptyStatePanel *_empty;
     MarketplaceSide *_side;
     VirtualKeyedList<TaskCard::View, TaskCard> *_cards;
-    CoalescedCall _sync{this, [this] { sync(); }};
 };
 
 } // namespace quorvel

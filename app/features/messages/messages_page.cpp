@@ -6,12 +6,9 @@
 #include "core/components/page_header.h"
 #include "core/components/segmented_control.h"
 #include "core/components/text_label.h"
-#include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/first_frame.h"
-#include "core/screen_kit/pull_to_refresh.h"
 #include "core/screen_kit/screen_notices.h"
-#include "core/screen_kit/screen_scroll.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/messages/notification_row.h"
@@ -32,28 +29,21 @@ const QString unreadValue = QStringLiteral("unread");
 } // namespace
 
 MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller) {
-    setObjectName(QStringLiteral("messages-page"));
-    AppTheme::setSurface(this, QStringLiteral("page"));
+    : ListScreen({QStringLiteral("messages"), maxContentWidth, [this] { return load(); }}, parent),
+      _controller(controller) {
     const AppTheme &theme = AppTheme::current();
-
-    _scroll = new ScreenScroll(maxContentWidth, this);
-    _scroll->setObjectName(QStringLiteral("messages-scroll"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_scroll);
-    QVBoxLayout *column = _scroll->column();
+    QVBoxLayout *column = this->column();
 
     _filter = new SegmentedControl;
     _filter->setObjectName(QStringLiteral("messages-filter"));
-    _header = new PageHeader(QString(), QString(), QString(), _filter);
-    column->addWidget(_header);
+    _header->setAction(_filter);
 
     // One panel holds the list, its empty state or its progress indicator; rows run to its edges.
     _panel = new AppPanel(nullptr, 1);
     _panel->setObjectName(QStringLiteral("messages-panel"));
-    _rows = new VirtualKeyedList<NotificationRow::View, NotificationRow>(
-        _scroll, [](const NotificationRow::View &view) { return view.notification.id; },
+    _rows = makeList<NotificationRow::View, NotificationRow>(
+        QStringLiteral("notification-list"), 0,
+        [](const NotificationRow::View &view) { return view.notification.id; },
         [this] {
             auto *row = new NotificationRow;
             connect(row, &NotificationRow::activated, this,
@@ -61,8 +51,6 @@ MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
             return row;
         },
         [](NotificationRow *row, const NotificationRow::View &view) { row->sync(view); });
-    _rows->setObjectName(QStringLiteral("notification-list"));
-    _rows->setSpacing(0);
     auto *empty = new QWidget;
     empty->setObjectName(QStringLiteral("messages-empty"));
     auto *emptyColumn = new QVBoxLayout(empty);
@@ -82,14 +70,10 @@ MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
     column->addWidget(_panel);
     column->addStretch(1);
 
-    _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
-        if (alive)
-            co_await load();
-    });
     connect(_filter, &SegmentedControl::chosen, this,
             [this](const QString &value) { setUnreadOnly(value == unreadValue); });
     if (_controller)
-        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
+        connect(_controller, &PlatformController::changed, this, &ListScreen::scheduleSync);
     // The reload after an action failed: told as this screen's own failed loads are.
     if (_controller)
         connect(_controller, &PlatformController::sectionLoadFailed, this,
@@ -97,8 +81,6 @@ MessagesPage::MessagesPage(PlatformController *controller, QWidget *parent)
                     if (section == notificationsSection)
                         showPlainErrorNotice(QPointer<QWidget>(this), PlatformController::messageFor(error));
                 });
-    if (AppLocalization *scope = AppLocalization::current())
-        connect(scope, &AppLocalization::localeChanged, this, &MessagesPage::sync);
     sync();
     runAfterFirstFrame(this, [this] { load(); });
 }
@@ -112,9 +94,7 @@ QList<NotificationRow *> MessagesPage::rows() const {
 }
 
 NotificationRow *MessagesPage::row(qint64 notificationId) {
-    if (NotificationRow *row = _rows->card(notificationId))
-        return row;
-    return _rows->scrollTo(notificationId);
+    return _rows->reveal(notificationId);
 }
 
 void MessagesPage::setUnreadOnly(bool unreadOnly) {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/virtual_keyed_list.h"
-#include "features/messages/notification_row.h"
+#include "core/screen_kit/list_screen.h"
 #include "data/models/social_models.h"
+#include "features/messages/notification_row.h"
 #include "features/platform/lifetime.h"
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <QCoro/QCoroTask>
 
@@ -20,10 +18,7 @@ namespace quorvel {
 
 class AppPanel;
 class ContentSwitch;
-class PageHeader;
 class PlatformController;
-class PullToRefresh;
-class ScreenScroll;
 class SegmentedControl;
 
 // The message centre: the member's notifications in one white panel, newest as the service orders
@@ -34,7 +29,7 @@ class SegmentedControl;
 //
 // Load failures show a plain notice on the error colour, mark-read failures a plain notice in the
 // standard colours, both on the window's bottom edge. The column is at most 1050 wide, centred.
-class MessagesPage : public QWidget {
+class MessagesPage : public ListScreen {
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1050;
@@ -50,15 +45,12 @@ public:
     bool unreadOnly() const { return _unreadOnly; }
 
     // Brings every part in step with the controller (once per event-loop turn after changes).
-    void sync();
+    void sync() override;
 
-    PageHeader *header() const { return _header; }
     SegmentedControl *filter() const { return _filter; }
     AppPanel *panel() const { return _panel; }
     ContentSwitch *listArea() const { return _area; }
     QLabel *emptyLabel() const { return _empty; }
-    ScreenScroll *scrollArea() const { return _scroll; }
-    PullToRefresh *pullToRefresh() const { return _pull; }
     // The rows that exist now (those in and near the view), in order.
     QList<NotificationRow *> rows() const;
     // The row of a listed notification, scrolled into view (null for one not in the list).
@@ -75,15 +67,11 @@ private:
     bool _unreadOnly = false;
     QString _language;
 
-    ScreenScroll *_scroll;
-    PullToRefresh *_pull;
-    PageHeader *_header;
     SegmentedControl *_filter;
     AppPanel *_panel;
     ContentSwitch *_area;
     QLabel *_empty;
     VirtualKeyedList<NotificationRow::View, NotificationRow> *_rows;
-    CoalescedCall _sync{this, [this] { sync(); }};
 };
 
 } // namespace quorvel

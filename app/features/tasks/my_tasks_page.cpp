@@ -8,19 +8,15 @@
 #include "core/components/page_header.h"
 #include "core/format/deadline_format.h"
 #include "core/format/status_format.h"
-#include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/dialog_host.h"
-#include "core/screen_kit/pull_to_refresh.h"
 #include "core/screen_kit/screen_notices.h"
-#include "core/screen_kit/screen_scroll.h"
 #include "core/screen_kit/shown.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/platform/platform_controller.h"
 #include "features/tasks/my_task_card.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -46,32 +42,17 @@ QStringList MyTasksPage::filterCodes() {
 }
 
 MyTasksPage::MyTasksPage(PlatformController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller), _clock([] { return QDateTime::currentDateTimeUtc(); }) {
-    setObjectName(QStringLiteral("my-tasks-page"));
-    AppTheme::setSurface(this, QStringLiteral("page"));
+    : ListScreen({QStringLiteral("my-tasks"), maxContentWidth, [this] { return _refresh(); }}, parent),
+      _controller(controller), _clock([] { return QDateTime::currentDateTimeUtc(); }) {
+    QVBoxLayout *column = this->column();
 
-    _scroll = new ScreenScroll(maxContentWidth, this);
-    _scroll->setObjectName(QStringLiteral("my-tasks-scroll"));
-    QVBoxLayout *column = _scroll->column();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_scroll);
-
-    _refreshButton = new BusyButton(QStringLiteral("outlined"), QLatin1String(icons::refresh));
-    _refreshButton->setObjectName(QStringLiteral("my-tasks-refresh"));
-    _header = new PageHeader(QString(), QString(), QString(), _refreshButton);
-    column->addWidget(_header);
+    _refreshButton = addHeaderRefresh();
     _chips = new ChoiceChips(ChipLook::accent, ChoiceChips::Arrangement::wrap);
     _chips->setObjectName(QStringLiteral("status-chips"));
     column->addWidget(_chips);
 
-    auto *list = new QWidget;
-    list->setObjectName(QStringLiteral("my-task-list"));
-    auto *listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->setSpacing(12);
-    _cards = new VirtualKeyedList<MyTaskCard::View, MyTaskCard>(
-        _scroll, [](const MyTaskCard::View &view) { return view.task.id; },
+    _cards = makeList<MyTaskCard::View, MyTaskCard>(
+        QStringLiteral("my-task-list"), 12, [](const MyTaskCard::View &view) { return view.task.id; },
         [this] {
             auto *card = new MyTaskCard;
             connect(card, &MyTaskCard::publishRequested, this,
@@ -81,11 +62,9 @@ MyTasksPage::MyTasksPage(PlatformController *controller, QWidget *parent)
             return card;
         },
         [](MyTaskCard *card, const MyTaskCard::View &view) { card->sync(AppStrings::of(), view); });
-    _cards->setSpacing(12);
-    listColumn->addWidget(_cards);
     _empty = new EmptyStatePanel(QLatin1String(icons::assignment));
     _empty->setObjectName(QStringLiteral("empty-my-tasks"));
-    _listSwitch = new ContentSwitch(list, _empty);
+    _listSwitch = new ContentSwitch(_cards, _empty);
     column->addWidget(_listSwitch);
     _loadMoreButton = new BusyButton(QStringLiteral("outlined"), QLatin1String(icons::arrowDown));
     _loadMoreButton->setObjectName(QStringLiteral("my-tasks-load-more"));
@@ -93,18 +72,10 @@ MyTasksPage::MyTasksPage(PlatformController *controller, QWidget *parent)
     column->addWidget(_loadMoreButton, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
-        if (alive)
-            co_await _refresh();
-    });
-
-    connect(_refreshButton, &QPushButton::clicked, this, [this] { startDetached(_refresh()); });
     connect(_loadMoreButton, &QPushButton::clicked, this, [this] { startDetached(_loadMore()); });
     connect(_chips, &ChoiceChips::chosen, this, &MyTasksPage::setStatusFilter);
     if (_controller)
-        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
-    if (AppLocalization *scope = AppLocalization::current())
-        connect(scope, &AppLocalization::localeChanged, this, &MyTasksPage::sync);
+        connect(_controller, &PlatformController::changed, this, &ListScreen::scheduleSync);
     sync();
 }
 
@@ -115,11 +86,6 @@ MyTasksPage::~MyTasksPage() {
 void MyTasksPage::setClock(Clock clock) {
     _clock = std::move(clock);
     syncCards();
-}
-
-void MyTasksPage::startDetached(QCoro::Task<void> task) {
-    // The operations report their own failures; dropping the task lets it run to its end.
-    Q_UNUSED(task);
 }
 
 void MyTasksPage::setStatusFilter(const QString &status) {
@@ -133,9 +99,7 @@ QList<MyTaskCard *> MyTasksPage::visibleTaskCards() const {
 }
 
 MyTaskCard *MyTasksPage::taskCard(qint64 taskId) {
-    if (MyTaskCard *card = _cards->card(taskId))
-        return card;
-    return _cards->scrollTo(taskId);
+    return _cards->reveal(taskId);
 }
 
 void MyTasksPage::sync() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/virtual_keyed_list.h"
-#include "core/screen_kit/screen_scroll.h"
+#include "core/screen_kit/list_screen.h"
 #include "data/models/trade_models.h"
 #include "features/platform/lifetime.h"
 #include "features/tasks/my_task_card.h"
@@ -10,7 +8,6 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <QCoro/QCoroTask>
 
@@ -18,23 +15,19 @@
 #include <functional>
 #include <memory>
 
-class QScrollArea;
-
 namespace quorvel {
 
 class BusyButton;
 class ChoiceChips;
 class ContentSwitch;
 class EmptyStatePanel;
-class PageHeader;
 class PlatformController;
-class PullToRefresh;
 
 // The tasks the member published, filtered by status: the header with refresh, seven status chips
 // and one card per task of the chosen status, in the service's order, with "load more" at the end
 // while the service holds further pages. A draft can be published, a published task cancelled
 // (after a confirmation). It shows what the controller holds; it keeps only the status filter.
-class MyTasksPage : public QWidget {
+class MyTasksPage : public ListScreen {
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1180;
@@ -54,19 +47,16 @@ public:
     void _showSuccess(const QString &text);
     void _showError(std::exception_ptr error);
 
-    void sync();
+    void sync() override;
 
     // The seven filter codes in chip order, "ALL" first.
     static QStringList filterCodes();
     QString statusFilter() const { return _filter; }
     void setStatusFilter(const QString &status);
-    PageHeader *header() const { return _header; }
     BusyButton *refreshButton() const { return _refreshButton; }
     ChoiceChips *statusChips() const { return _chips; }
     EmptyStatePanel *emptyTasks() const { return _empty; }
     BusyButton *loadMoreButton() const { return _loadMoreButton; }
-    QScrollArea *scrollArea() const { return _scroll; }
-    PullToRefresh *pullToRefresh() const { return _pull; }
     // The task cards that exist now (those in and near the view), in order.
     QList<MyTaskCard *> visibleTaskCards() const;
     // The card of a shown task, scrolled into view (null for a task the filter leaves out).
@@ -78,23 +68,18 @@ public:
 
 private:
     void syncCards();
-    void startDetached(QCoro::Task<void> task);
 
     Lifetime _lifetime;
     QPointer<PlatformController> _controller;
     Clock _clock;
     QString _filter = QStringLiteral("ALL");
 
-    ScreenScroll *_scroll;
-    PullToRefresh *_pull;
-    PageHeader *_header;
     BusyButton *_refreshButton;
     ChoiceChips *_chips;
     ContentSwitch *_listSwitch;
     EmptyStatePanel *_empty;
     BusyButton *_loadMoreButton;
     VirtualKeyedList<MyTaskCard::View, MyTaskCard> *_cards;
-    CoalescedCall _sync{this, [this] { sync(); }};
 };
 
 } // namespace quorvel

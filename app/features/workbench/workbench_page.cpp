@@ -10,12 +10,9 @@
 #include "core/components/page_header.h"
 #include "core/components/section_heading.h"
 #include "core/components/split_layout.h"
-#include "core/localization/app_localization.h"
 #include "core/localization/app_strings.h"
 #include "core/screen_kit/dialog_host.h"
-#include "core/screen_kit/pull_to_refresh.h"
 #include "core/screen_kit/screen_notices.h"
-#include "core/screen_kit/screen_scroll.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "features/platform/platform_controller.h"
@@ -27,7 +24,6 @@
 #include "features/workbench/trade_card.h"
 #include "features/workbench/workbench_stats.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -49,21 +45,11 @@ QString idKey(const char *prefix, qint64 id) {
 } // namespace
 
 WorkbenchPage::WorkbenchPage(PlatformController *controller, QWidget *parent)
-    : QWidget(parent), _controller(controller), _clock([] { return QDateTime::currentDateTimeUtc(); }) {
-    setObjectName(QStringLiteral("workbench-page"));
-    AppTheme::setSurface(this, QStringLiteral("page"));
+    : ListScreen({QStringLiteral("workbench"), maxContentWidth, [this] { return _refresh(); }}, parent),
+      _controller(controller), _clock([] { return QDateTime::currentDateTimeUtc(); }) {
+    QVBoxLayout *column = this->column();
 
-    _scroll = new ScreenScroll(maxContentWidth, this);
-    _scroll->setObjectName(QStringLiteral("workbench-scroll"));
-    QVBoxLayout *column = _scroll->column();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_scroll);
-
-    _refreshButton = new BusyButton(QStringLiteral("outlined"), QLatin1String(icons::refresh));
-    _refreshButton->setObjectName(QStringLiteral("workbench-refresh"));
-    _header = new PageHeader(QString(), QString(), QString(), _refreshButton);
-    column->addWidget(_header);
+    _refreshButton = addHeaderRefresh();
     _stats = new WorkbenchStats;
     column->addWidget(_stats);
 
@@ -84,8 +70,8 @@ WorkbenchPage::WorkbenchPage(PlatformController *controller, QWidget *parent)
     timeline->contentLayout()->addWidget(timelineRow);
     column->addWidget(timeline);
 
-    _trades = new VirtualKeyedList<TradeCard::View, TradeCard>(
-        _scroll, [](const TradeCard::View &view) { return view.trade.id; },
+    _trades = makeList<TradeCard::View, TradeCard>(
+        QStringLiteral("trade-list"), 14, [](const TradeCard::View &view) { return view.trade.id; },
         [this] {
             auto *card = new TradeCard;
             connect(card, &TradeCard::deliverRequested, this,
@@ -102,19 +88,14 @@ WorkbenchPage::WorkbenchPage(PlatformController *controller, QWidget *parent)
                     [this](const TradeOrder &trade) { startDetached(_showPaymentCode(trade)); });
             return card;
         },
-        [this](TradeCard *card, const TradeCard::View &view) { card->sync(AppStrings::of(), view, _clock()); });
-    _trades->setObjectName(QStringLiteral("trade-list"));
-    _trades->setSpacing(14);
+        [this](TradeCard *card, const TradeCard::View &view) {
+            card->sync(AppStrings::of(), view, _clock());
+        });
     _empty = new EmptyStatePanel(QLatin1String(icons::handshake));
     _empty->setObjectName(QStringLiteral("empty-trades"));
     _listSwitch = new ContentSwitch(_trades, _empty);
     column->addWidget(_listSwitch);
     column->addStretch(1);
-
-    _pull = new PullToRefresh(_scroll, [this, alive = _lifetime.watch()]() -> QCoro::Task<void> {
-        if (alive)
-            co_await _refresh();
-    });
 
     _tick = new QTimer(this);
     _tick->setTimerType(Qt::PreciseTimer);
@@ -127,12 +108,9 @@ WorkbenchPage::WorkbenchPage(PlatformController *controller, QWidget *parent)
     });
     _tick->start();
 
-    connect(_refreshButton, &QPushButton::clicked, this, [this] { startDetached(_refresh()); });
     connect(_chips, &ChoiceChips::chosen, this, &WorkbenchPage::setRoleFilter);
     if (_controller)
-        connect(_controller, &PlatformController::changed, this, [this] { _sync.schedule(); });
-    if (AppLocalization *scope = AppLocalization::current())
-        connect(scope, &AppLocalization::localeChanged, this, &WorkbenchPage::sync);
+        connect(_controller, &PlatformController::changed, this, &ListScreen::scheduleSync);
     sync();
 }
 
@@ -145,11 +123,6 @@ void WorkbenchPage::setClock(Clock clock) {
     _clock = std::move(clock);
     _alignedTo = QDateTime();
     syncCards();
-}
-
-void WorkbenchPage::startDetached(QCoro::Task<void> task) {
-    // The operations report their own failures; dropping the task lets it run to its end.
-    Q_UNUSED(task);
 }
 
 void WorkbenchPage::showEvent(QShowEvent *event) {
@@ -179,9 +152,7 @@ QList<TradeCard *> WorkbenchPage::visibleTradeCards() const {
 }
 
 TradeCard *WorkbenchPage::tradeCard(qint64 tradeId) {
-    if (TradeCard *card = _trades->card(tradeId))
-        return card;
-    return _trades->scrollTo(tradeId);
+    return _trades->reveal(tradeId);
 }
 
 QString WorkbenchPage::_titleFor(const TradeOrder &trade) const {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "core/screen_kit/coalesced_call.h"
-#include "core/screen_kit/virtual_keyed_list.h"
-#include "core/screen_kit/screen_scroll.h"
+#include "core/screen_kit/list_screen.h"
 #include "data/models/trade_models.h"
-#include "features/workbench/trade_card.h"
 #include "features/platform/lifetime.h"
+#include "features/workbench/trade_card.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
 
 #include <QCoro/QCoroTask>
 
@@ -20,17 +17,13 @@
 #include <functional>
 #include <memory>
 
-class QScrollArea;
-
 namespace quorvel {
 
 class BusyButton;
 class ChoiceChips;
 class ContentSwitch;
 class EmptyStatePanel;
-class PageHeader;
 class PlatformController;
-class PullToRefresh;
 class SectionHeading;
 class SplitLayout;
 class WorkbenchStats;
@@ -44,7 +37,7 @@ class WorkbenchStats;
 // Every second, while the screen is shown, the cards whose payment waits for the seller's
 // confirmation follow the clock (countdown, waiting or overdue, the confirm button); nothing else
 // is touched then. The timer goes with the screen.
-class WorkbenchPage : public QWidget {
+class WorkbenchPage : public ListScreen {
     Q_OBJECT
 public:
     static constexpr int maxContentWidth = 1500;
@@ -72,20 +65,17 @@ public:
     void _showError(std::exception_ptr error);
 
     // Brings every part in step with the controller (runs once per event-loop turn after changes).
-    void sync();
+    void sync() override;
     // Brings the clock-dependent parts of the shown cards in step with the clock.
     void tick();
 
     QString roleFilter() const { return _role; }
     void setRoleFilter(const QString &role);
-    PageHeader *header() const { return _header; }
     BusyButton *refreshButton() const { return _refreshButton; }
     WorkbenchStats *stats() const { return _stats; }
     SectionHeading *timelineHeading() const { return _heading; }
     ChoiceChips *roleChips() const { return _chips; }
     EmptyStatePanel *emptyTrades() const { return _empty; }
-    QScrollArea *scrollArea() const { return _scroll; }
-    PullToRefresh *pullToRefresh() const { return _pull; }
     QTimer *tickTimer() const { return _tick; }
     // The trade cards that exist now (those in and near the view), in order.
     QList<TradeCard *> visibleTradeCards() const;
@@ -106,7 +96,6 @@ private:
     void syncCards();
     // Starts the ticks just after the whole seconds of a countdown that arrived at `receivedAt`.
     void alignTick(const QDateTime &receivedAt);
-    void startDetached(QCoro::Task<void> task);
     // Rework and dispute: the reason dialog with its title and hint, then the action with the reason.
     using ReasonAction = std::function<QCoro::Task<TradeOrder>(PlatformController &, qint64, QString)>;
     QCoro::Task<void> _withReason(TradeOrder trade, QString titleKey, QString hintKey, ReasonAction action,
@@ -121,9 +110,6 @@ private:
     QString _role = QStringLiteral("all");
     bool _paymentCodeOpen = false;
 
-    ScreenScroll *_scroll;
-    PullToRefresh *_pull;
-    PageHeader *_header;
     BusyButton *_refreshButton;
     WorkbenchStats *_stats;
     SplitLayout *_timelineRow;
@@ -135,7 +121,6 @@ private:
     int _clockTrades = 0;
     QDateTime _alignedTo;
     QTimer *_tick;
-    CoalescedCall _sync{this, [this] { sync(); }};
 };
 
 } // namespace quorvel
