@@ -314,6 +314,7 @@ void VirtualListBase::place() {
         if (card->isHidden())
             card->show();
     }
+    _placedOrigin = mapFrom(_area->viewport(), QPoint(0, 0));
     _placing = false;
 }
 
@@ -373,12 +374,44 @@ void VirtualListBase::resizeEvent(QResizeEvent *event) {
 
 void VirtualListBase::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    watchAncestors();
     place();
+}
+
+void VirtualListBase::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    placeIfMoved();
+}
+
+void VirtualListBase::watchAncestors() {
+    // The band of records in reach follows where the list stands in the viewport, and a layout
+    // above may move the list without resizing it (a column that shrinks moves what is beside it).
+    QList<QPointer<QWidget>> ancestors;
+    for (QWidget *w = parentWidget(); w && w != _viewport; w = w->parentWidget())
+        ancestors.append(w);
+    if (ancestors == _ancestors)
+        return;
+    for (const QPointer<QWidget> &w : std::as_const(_ancestors))
+        if (w)
+            w->removeEventFilter(this);
+    _ancestors = ancestors;
+    for (const QPointer<QWidget> &w : std::as_const(_ancestors))
+        w->installEventFilter(this);
+}
+
+void VirtualListBase::placeIfMoved() {
+    if (!_area || !isVisible())
+        return;
+    if (mapFrom(_area->viewport(), QPoint(0, 0)) != _placedOrigin)
+        place();
 }
 
 bool VirtualListBase::eventFilter(QObject *watched, QEvent *event) {
     if (watched == _viewport && event->type() == QEvent::Resize)
         place();
+    else if (event->type() == QEvent::Move && watched != this && watched->isWidgetType() &&
+             static_cast<QWidget *>(watched)->isAncestorOf(this))
+        placeIfMoved();
     if (event->type() == QEvent::FocusIn && !_moving && watched->isWidgetType()) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
