@@ -1,10 +1,10 @@
 #include "core/components/app_panel.h"
 
+#include "core/components/bordered_box.h"
 #include "core/components/soft_shadow.h"
 #include "core/theme/app_theme.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -42,17 +42,7 @@ void AppPanel::paint(QPainter &painter, const QRectF &area, const QColor &backgr
     const qreal radius = theme.shapes().panelRadius;
     QColor border = theme.color(ColorRole::border);
     border.setAlphaF(0.85f);
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The 1-pixel border sits on the half-pixel grid inside the box.
-    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius - 0.5, radius - 0.5);
-    painter.fillPath(path, background);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(path);
-    painter.restore();
+    paintBorderedBox(painter, area, radius - 0.5, background, border);
 }
 
 void AppPanel::paintEvent(QPaintEvent *) {

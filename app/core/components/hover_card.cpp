@@ -1,11 +1,11 @@
 #include "core/components/hover_card.h"
 
+#include "core/components/bordered_box.h"
 #include "core/components/soft_shadow.h"
 #include "core/theme/app_theme.h"
 
 #include <QEnterEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPaintEvent>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
@@ -191,13 +191,7 @@ bool HoverCard::eventFilter(QObject *watched, QEvent *event) {
 
 void HoverCard::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(boxRect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius - 0.5, radius - 0.5);
-    painter.fillPath(path, AppTheme::current().color(ColorRole::surface));
-    painter.setPen(QPen(borderColor(), 1));
-    painter.drawPath(path);
+    paintBorderedBox(painter, boxRect(), radius - 0.5, AppTheme::current().color(ColorRole::surface), borderColor());
 }
 
 } // namespace quorvel

@@ -1,7 +1,8 @@
 #include "core/components/tinted_box.h"
 
+#include "core/components/bordered_box.h"
+
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -31,17 +32,12 @@ QColor TintedBox::fillColor() const {
 
 void TintedBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius, radius);
-    painter.fillPath(path, fillColor());
+    QColor border;
     if (_borderOpacity > 0) {
-        QColor border = _color;
+        border = _color;
         border.setAlphaF(float(_borderOpacity));
-        painter.setPen(QPen(border, 1));
-        painter.drawPath(path);
     }
+    paintBorderedBox(painter, rect(), radius, fillColor(), border);
 }
 
 } // namespace quorvel
