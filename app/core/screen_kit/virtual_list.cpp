@@ -1,5 +1,7 @@
 #include "core/screen_kit/virtual_list.h"
 
+#include "core/components/content_switch.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -395,8 +397,16 @@ void VirtualListBase::watchAncestors() {
         if (w)
             w->removeEventFilter(this);
     _ancestors = ancestors;
-    for (const QPointer<QWidget> &w : std::as_const(_ancestors))
+    for (const QPointer<QWidget> &w : std::as_const(_ancestors)) {
         w->installEventFilter(this);
+        // A sync that changes the list's height resizes the columns that hold it. A plain
+        // container draws nothing of its own (or one flat colour), so it keeps what it showed
+        // and repaints only what a resize uncovers; the widgets it holds repaint where they
+        // move or change. Without this every sync that adds or drops a record repaints the
+        // whole page.
+        if (w->metaObject() == &QWidget::staticMetaObject || qobject_cast<ContentSwitch *>(w.data()))
+            w->setAttribute(Qt::WA_StaticContents);
+    }
 }
 
 void VirtualListBase::placeIfMoved() {
