@@ -266,6 +266,45 @@ private Q_SLOTS:
         QCOMPARE(_list->card(2)->y(), first->geometry().bottom() + 1 + 12);
     }
 
+    // A layout above that moves the list's column (not the list within it) brings other records
+    // into the viewport: their cards are placed, without a scroll or a resize of the list.
+    void movedColumnPlacesTheRecordsNowInView() {
+        QScrollArea scroll;
+        scroll.setWidgetResizable(true);
+        auto *content = new QWidget;
+        auto *page = new QVBoxLayout(content);
+        auto *spacer = new QWidget;
+        spacer->setFixedHeight(3000);
+        auto *holder = new QWidget;
+        auto *holderColumn = new QVBoxLayout(holder);
+        auto *list = new List(
+            &scroll, [](const Row &row) { return row.id; }, [] { return new RowCard; },
+            [](RowCard *card, const Row &row) {
+                card->id = row.id;
+                card->label->setText(row.text);
+            });
+        holderColumn->addWidget(list);
+        page->addWidget(spacer);
+        page->addWidget(holder);
+        page->addStretch(1);
+        scroll.setWidget(content);
+        scroll.resize(500, 400);
+        scroll.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scroll));
+        list->sync(rows(50));
+        settle();
+        QVERIFY(list->cards().isEmpty());
+
+        spacer->setFixedHeight(10);
+        settle();
+        QCOMPARE(list->pos(), QPoint(holderColumn->contentsMargins().left(), holderColumn->contentsMargins().top()));
+        const QList<RowCard *> cards = list->cards();
+        QVERIFY(!cards.isEmpty());
+        QCOMPARE(cards.first()->id, qint64(1));
+        for (RowCard *card : cards)
+            QVERIFY(card->isVisible());
+    }
+
     // Scroll position, the hovered card and the focused control survive a sync that changes
     // another item and removes one above.
     void scrollHoverAndFocusSurvive() {

@@ -428,6 +428,19 @@ private Q_SLOTS:
         QCOMPARE(quorvel::deadlineLabel(now.addSecs(secondsAhead), now), expected);
     }
 
+    // The local date follows a change of the zone at once (dates are kept per instant and zone).
+    void deadlineLabelFollowsTheZone() {
+        const QDateTime now(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+        const QDateTime evening(QDate(2026, 12, 14), QTime(20, 0), Qt::UTC);
+        QCOMPARE(quorvel::deadlineLabel(evening, now), QStringLiteral("2026-12-15"));
+        qputenv("TZ", "UTC");
+        tzset();
+        QCOMPARE(quorvel::deadlineLabel(evening, now), QStringLiteral("2026-12-14"));
+        qputenv("TZ", "Asia/Shanghai");
+        tzset();
+        QCOMPARE(quorvel::deadlineLabel(evening, now), QStringLiteral("2026-12-15"));
+    }
+
     void deadlineLabelWithoutDeadline() {
         const QDateTime now(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
         QCOMPARE(quorvel::deadlineLabel(std::nullopt, now), QStringLiteral("-"));

@@ -3,6 +3,7 @@
 
 #include "core/components/app_badge.h"
 #include "core/components/app_panel.h"
+#include "core/components/rounded_box.h"
 #include "core/components/busy_button.h"
 #include "core/components/page_header.h"
 #include "core/components/section_heading.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -634,6 +636,67 @@ private Q_SLOTS:
         panel.setPadding(0);
         panel.layout()->activate();
         QCOMPARE(content->geometry().topLeft(), QPoint(0, 0));
+    }
+
+    void roundedBoxMatchesThePath_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<int>("ratio");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("border");
+        QColor border(0xE7EAF0);
+        border.setAlphaF(0.85f);
+        QColor tint(0x2F6BFF);
+        tint.setAlphaF(0.08f);
+        QColor tintBorder(0x2F6BFF);
+        tintBorder.setAlphaF(0.3f);
+        QTest::newRow("panel") << QSize(300, 200) << 13.5 << 1 << QColor(Qt::white) << border;
+        QTest::newRow("tall panel, ratio 2") << QSize(120, 900) << 13.5 << 2 << QColor(Qt::white) << border;
+        QTest::newRow("tinted box") << QSize(200, 60) << 12.0 << 1 << tint << tintBorder;
+        QTest::newRow("fill alone") << QSize(90, 90) << 12.0 << 1 << tint << QColor();
+        QTest::newRow("smaller than two corners") << QSize(20, 20) << 13.5 << 1 << QColor(Qt::white) << border;
+    }
+
+    // The nine-patch of a rounded box paints what the antialiased path paints, on a background
+    // (within two steps of 255 per channel: the patch is blended once, the path twice).
+    void roundedBoxMatchesThePath() {
+        QFETCH(QSize, size);
+        QFETCH(qreal, radius);
+        QFETCH(int, ratio);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, border);
+        const QSize canvas = size + QSize(20, 20);
+        const auto render = [&](bool byPath) {
+            QImage image(canvas * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(0xF4F6FA));
+            QPainter painter(&image);
+            const QRectF area(QPointF(10, 10), QSizeF(size));
+            if (byPath) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                QPainterPath path;
+                path.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+                painter.fillPath(path, fill);
+                if (border.isValid()) {
+                    painter.setPen(QPen(border, 1));
+                    painter.drawPath(path);
+                }
+            } else {
+                paintRoundedBox(painter, area, radius, fill, border);
+            }
+            return image;
+        };
+        const QImage expected = render(true);
+        const QImage drawn = render(false);
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = expected.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }
 
     void shadowExtentFollowsOffset() {

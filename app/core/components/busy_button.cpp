@@ -27,13 +27,10 @@ BusyButton::BusyButton(const QString &variant, const QString &iconName, QWidget 
     _glyph->setFixedSize(glyphSize, glyphSize);
     _glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
     _icon = new IconView(iconName, QColor(), glyphSize, _glyph);
-    _spinner = new BusySpinner(glyphSize, _glyph);
-    _spinner->hide();
     _label = new TextLabel(this);
     _label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    AppTheme::light().applyTextStyle(_label, TextRole::labelLarge,
-                                     variant == QLatin1String("filled") ? QStringLiteral("onAccent")
-                                                                        : QStringLiteral("accent"));
+    // The label is styled once, in the tone updateColors keeps for an enabled button.
+    AppTheme::light().applyTextStyle(_label, TextRole::labelLarge, labelTone());
     layout->addWidget(_glyph);
     layout->addWidget(_label);
     layout->addStretch(1);
@@ -58,9 +55,28 @@ void BusyButton::setIconName(const QString &name) {
     showGlyph();
 }
 
+BusySpinner *BusyButton::spinner() const {
+    // Made when first needed: most buttons never turn busy.
+    if (!_spinner) {
+        _spinner = new BusySpinner(glyphSize, _glyph);
+        _spinner->setColor(_icon->color());
+        _spinner->hide();
+    }
+    return _spinner;
+}
+
+QString BusyButton::labelTone() const {
+    if (_variant == QLatin1String("filled"))
+        return QStringLiteral("onAccent");
+    if (!isEnabled())
+        return QStringLiteral("hint");
+    return _variant == QLatin1String("text") ? QStringLiteral("accent") : QStringLiteral("text");
+}
+
 void BusyButton::showGlyph() {
     const bool hasIcon = !_icon->icon().isEmpty();
-    _spinner->setVisible(_busy);
+    if (_busy || _spinner)
+        spinner()->setVisible(_busy);
     _icon->setVisible(!_busy && hasIcon);
     // The place goes only for a button without an icon while it is not busy.
     if (_glyph->isHidden() == (_busy || hasIcon))
@@ -123,14 +139,13 @@ void BusyButton::updateColors() {
     else
         color = theme.color(ColorRole::text);
     _icon->setColor(color);
-    _spinner->setColor(color);
+    if (_spinner)
+        _spinner->setColor(color);
     // Re-styling the label makes its layout (and the screen's around it) measure again, so it
     // happens only when the tone really changes; a filled button keeps its white label.
     if (_variant == QLatin1String("filled"))
         return;
-    const QString tone =
-        isEnabled() ? (_variant == QLatin1String("text") ? QStringLiteral("accent") : QStringLiteral("text"))
-                    : QStringLiteral("hint");
+    const QString tone = labelTone();
     if (_label->property("tone").toString() == tone)
         return;
     _label->setProperty("tone", tone);

@@ -34,7 +34,7 @@ public:
     bool isBusy() const { return _busy; }
     // The enabled rule in force, whatever the busy state.
     bool enabledByRule() const { return _enabledByRule; }
-    BusySpinner *spinner() const { return _spinner; }
+    BusySpinner *spinner() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,6 +47,8 @@ protected:
 
 private:
     void updateColors();
+    // The label's tone for the variant and the enabled state.
+    QString labelTone() const;
 
     QString _variant;
     void showGlyph();
@@ -55,7 +57,7 @@ private:
     // so swapping the two never makes the button's row, or the screen around it, measure again.
     QWidget *_glyph;
     IconView *_icon;
-    BusySpinner *_spinner;
+    mutable BusySpinner *_spinner = nullptr;
     QLabel *_label;
     bool _busy = false;
     bool _enabledByRule = true;

@@ -134,6 +134,7 @@ ChipButton *ChoiceChips::chip(const QString &value) const {
 void ChoiceChips::setOptions(const QList<Option> &options) {
     QList<ChipButton *> next;
     bool changed = options.size() != _chips.size();
+    bool relabelled = false;
     for (qsizetype i = 0; i < options.size(); ++i) {
         const Option &option = options.at(i);
         ChipButton *chip = this->chip(option.value);
@@ -150,7 +151,10 @@ void ChoiceChips::setOptions(const QList<Option> &options) {
         } else if (!changed && _chips.at(i) != chip) {
             changed = true;
         }
-        chip->setLabel(option.label);
+        if (chip->text() != option.label) {
+            chip->setLabel(option.label);
+            relabelled = true;
+        }
         chip->setChecked(option.value == _selected);
         next.append(chip);
     }
@@ -163,7 +167,9 @@ void ChoiceChips::setOptions(const QList<Option> &options) {
     _chips = next;
     if (changed)
         rebuildOrder();
-    updateGeometry();
+    // The same chips with the same labels (a screen's every sync) ask no new layout.
+    if (changed || relabelled)
+        updateGeometry();
 }
 
 void ChoiceChips::rebuildOrder() {
@@ -183,8 +189,7 @@ void ChoiceChips::setSelected(const QString &value) {
     for (ChipButton *chip : std::as_const(_chips)) {
         const bool selected = chip->value() == value;
         if (chip->isChecked() != selected)
-            chip->setChecked(selected);
-        chip->update();
+            chip->setChecked(selected); // repaints the chip; the others look as they did
     }
 }
 

@@ -21,7 +21,7 @@ void paintPath(QPainter &painter, const QRectF &area, qreal radius, const QColor
     QPainterPath path;
     path.addRoundedRect(box, radius, radius);
     painter.fillPath(path, fill);
-    if (border.alpha() > 0) {
+    if (border.isValid() && border.alpha() > 0) {
         painter.setPen(QPen(border, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);

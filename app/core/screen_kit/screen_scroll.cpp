@@ -44,6 +44,10 @@ ScreenScroll::ScreenScroll(int maxWidth, QWidget *parent, int spacing) : QScroll
     _column = new QVBoxLayout(_columnWidget);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(spacing);
+    // The page's background is one flat colour: a column that grows or shrinks (a list after a
+    // sync) repaints only what it uncovers, not the whole screen.
+    content->setAttribute(Qt::WA_StaticContents);
+    _columnWidget->setAttribute(Qt::WA_StaticContents);
     setWidget(content);
 }
 

@@ -1,5 +1,7 @@
 #include "core/screen_kit/virtual_list.h"
 
+#include "core/components/content_switch.h"
+
 #include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
@@ -316,6 +318,7 @@ void VirtualListBase::place() {
         if (card->isHidden())
             card->show();
     }
+    _placedOrigin = mapFrom(_area->viewport(), QPoint(0, 0));
     _placing = false;
 }
 
@@ -375,12 +378,52 @@ void VirtualListBase::resizeEvent(QResizeEvent *event) {
 
 void VirtualListBase::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    watchAncestors();
     place();
+}
+
+void VirtualListBase::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    placeIfMoved();
+}
+
+void VirtualListBase::watchAncestors() {
+    // The band of records in reach follows where the list stands in the viewport, and a layout
+    // above may move the list without resizing it (a column that shrinks moves what is beside it).
+    QList<QPointer<QWidget>> ancestors;
+    for (QWidget *w = parentWidget(); w && w != _viewport; w = w->parentWidget())
+        ancestors.append(w);
+    if (ancestors == _ancestors)
+        return;
+    for (const QPointer<QWidget> &w : std::as_const(_ancestors))
+        if (w)
+            w->removeEventFilter(this);
+    _ancestors = ancestors;
+    for (const QPointer<QWidget> &w : std::as_const(_ancestors)) {
+        w->installEventFilter(this);
+        // A sync that changes the list's height resizes the columns that hold it. A plain
+        // container draws nothing of its own (or one flat colour), so it keeps what it showed
+        // and repaints only what a resize uncovers; the widgets it holds repaint where they
+        // move or change. Without this every sync that adds or drops a record repaints the
+        // whole page.
+        if (w->metaObject() == &QWidget::staticMetaObject || qobject_cast<ContentSwitch *>(w.data()))
+            w->setAttribute(Qt::WA_StaticContents);
+    }
+}
+
+void VirtualListBase::placeIfMoved() {
+    if (!_area || !isVisible())
+        return;
+    if (mapFrom(_area->viewport(), QPoint(0, 0)) != _placedOrigin)
+        place();
 }
 
 bool VirtualListBase::eventFilter(QObject *watched, QEvent *event) {
     if (watched == _viewport && event->type() == QEvent::Resize)
         place();
+    else if (event->type() == QEvent::Move && watched != this && watched->isWidgetType() &&
+             static_cast<QWidget *>(watched)->isAncestorOf(this))
+        placeIfMoved();
     if (event->type() == QEvent::ChildAdded && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->parentWidget() == this) {
         QObject *child = static_cast<QChildEvent *>(event)->child();

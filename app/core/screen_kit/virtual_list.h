@@ -84,6 +84,7 @@ protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -110,9 +111,15 @@ private:
     bool leaveFrom(QWidget *start, bool next);
     void focusOn(QWidget *target, bool next);
     void watchFocus(QWidget *card);
+    void watchAncestors();
+    // Places again when the list stands elsewhere in the viewport than at the last placement.
+    void placeIfMoved();
 
     QPointer<QScrollArea> _area;
     QPointer<QWidget> _viewport;
+    // The widgets between the list and the viewport, whose moves move the list in the viewport.
+    QList<QPointer<QWidget>> _ancestors;
+    QPoint _placedOrigin;
     bool _moving = false; // the list itself moves the focus
     int _spacing = 12;
     Columns _columns;

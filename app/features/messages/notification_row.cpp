@@ -76,6 +76,10 @@ void NotificationRow::sync(const View &view) {
         return;
     const bool contentChanged = !_synced || view.notification != _view.notification;
     const bool clickableChanged = !_synced || view.clickable != _view.clickable;
+    // Clickability shows only as the hover and focus tint: a busy action that makes every unread
+    // row unclickable repaints none of the rows the member is not pointing at.
+    const bool looksChanged = contentChanged || view.first != _view.first || view.last != _view.last ||
+                              (clickableChanged && (_hovered || hasFocus()));
     _view = view;
     _synced = true;
     const NotificationItem &item = _view.notification;
@@ -99,7 +103,8 @@ void NotificationRow::sync(const View &view) {
         setCursor(_view.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setFocusPolicy(_view.clickable ? Qt::StrongFocus : Qt::NoFocus);
     }
-    update();
+    if (looksChanged)
+        update();
 }
 
 void NotificationRow::forgetLayouts() {
