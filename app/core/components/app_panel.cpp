@@ -45,13 +45,16 @@ void AppPanel::paint(QPainter &painter, const QRectF &area, const QColor &backgr
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // The 1-pixel border sits on the half-pixel grid inside the box.
-    const QRectF box = area.adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius - 0.5, radius - 0.5);
-    painter.fillPath(path, background);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(path);
+    // The fill reaches the middle of the 1-pixel border; the border is the ring between the box's
+    // outline and the same outline 1 pixel inside, filled rather than stroked (a stroke of a
+    // rounded outline costs the raster engine several times a fill).
+    QPainterPath face;
+    face.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    painter.fillPath(face, background);
+    QPainterPath ring;
+    ring.addRoundedRect(area, radius, radius);
+    ring.addRoundedRect(area.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    painter.fillPath(ring, border);
     painter.restore();
 }
 

@@ -192,12 +192,15 @@ bool HoverCard::eventFilter(QObject *watched, QEvent *event) {
 void HoverCard::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(boxRect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, radius - 0.5, radius - 0.5);
-    painter.fillPath(path, AppTheme::current().color(ColorRole::surface));
-    painter.setPen(QPen(borderColor(), 1));
-    painter.drawPath(path);
+    // As AppPanel::paint draws its box: the border is a filled ring, not a stroke.
+    const QRectF outer = boxRect();
+    QPainterPath face;
+    face.addRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    painter.fillPath(face, AppTheme::current().color(ColorRole::surface));
+    QPainterPath ring;
+    ring.addRoundedRect(outer, radius, radius);
+    ring.addRoundedRect(outer.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    painter.fillPath(ring, borderColor());
 }
 
 } // namespace quorvel
