@@ -26,12 +26,12 @@ qreal centredLineHeight(const QFont &font, const QString &text) {
 }
 
 void drawCentredLine(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QString &text) {
-    const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
     qreal x = box.left();
-    if (alignment & Qt::AlignRight)
-        x = box.right() - width;
-    else if (alignment & Qt::AlignHCenter)
-        x = box.left() + (box.width() - width) / 2;
+    // Only a line placed right or centred needs its advance (measuring it shapes the text again).
+    if (alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
+        const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
+        x = (alignment & Qt::AlignRight) ? box.right() - width : box.left() + (box.width() - width) / 2;
+    }
     painter.drawText(QPointF(x, centredBaseline(painter.font(), box)), text);
 }
 

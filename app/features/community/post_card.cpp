@@ -74,6 +74,11 @@ void PostCard::sync(const AppStrings &s, const View &view) {
     if (_synced && view == _view)
         return;
     const bool textsChanged = !_synced || view.post != _view.post || view.language != _view.language;
+    // What the card draws itself; a new count only changes a button, which asks for its own room.
+    const bool drawnChanged = !_synced || view.language != _view.language || view.post.id != _view.post.id ||
+                              view.post.authorAccountId != _view.post.authorAccountId ||
+                              view.post.category != _view.post.category || view.post.title != _view.post.title ||
+                              view.post.content != _view.post.content;
     _view = view;
     _synced = true;
     const CommunityPost &post = _view.post;
@@ -93,10 +98,12 @@ void PostCard::sync(const AppStrings &s, const View &view) {
         _comment->setLabel(QString::number(post.commentCount));
         _comment->setAccessibleName(countedName(s.t(QStringLiteral("viewComments")), post.commentCount));
         _comment->setToolTip(s.t(QStringLiteral("viewComments")));
-        forgetLayouts();
-        updateGeometry();
+        if (drawnChanged) {
+            forgetLayouts();
+            updateGeometry();
+            update();
+        }
         placeButtons();
-        update();
     }
     _like->setActionState(_view.likeEnabled, _view.likeBusy);
 }
@@ -134,6 +141,7 @@ const PostCard::Layout &PostCard::layoutFor(int width) const {
         textRight = entry.category.left() - avatarGap;
     }
     entry.author = QRect(textLeft, y, std::max(0, textRight - textLeft), avatarSize);
+    entry.authorShown = QFontMetricsF(_authorFont).elidedText(_authorText, Qt::ElideRight, entry.author.width());
     y += avatarSize + headGap;
 
     // The title and the content, cut with an ellipsis after their last line.
@@ -277,8 +285,7 @@ void PostCard::paintEvent(QPaintEvent *event) {
     RoundAvatar::paint(painter, at.avatar, _avatarFont, _avatarText);
     painter.setPen(_authorColor);
     painter.setFont(_authorFont);
-    drawCentredLine(painter, at.author, Qt::AlignLeft,
-                    QFontMetricsF(_authorFont).elidedText(_authorText, Qt::ElideRight, at.author.width()));
+    drawCentredLine(painter, at.author, Qt::AlignLeft, at.authorShown);
     if (!at.category.isEmpty()) {
         const AppTheme &theme = AppTheme::current();
         AppBadge::paint(painter, at.category, _badgeFont, _categoryText, theme.color(ColorRole::accent),

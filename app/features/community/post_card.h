@@ -88,6 +88,7 @@ private:
         int height = 0; // of the box
         QRect avatar;
         QRect author;
+        QString authorShown; // elided to its place (a fault the layout checks report)
         QRect category;
         QRect title;
         ClampedLines titleLines;
