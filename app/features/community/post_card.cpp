@@ -192,10 +192,20 @@ void PostCard::placeButtons() {
 }
 
 bool PostCard::eventFilter(QObject *watched, QEvent *event) {
-    // A button asked for another size (its label changed): the layout follows it.
-    if (watched == face() && event->type() == QEvent::LayoutRequest)
-        placeButtons();
+    // A button asked for another size (its label changed, it was polished): the buttons are placed
+    // again, and only a new height reaches the list, which would otherwise measure every card.
+    if (watched == face() && event->type() == QEvent::LayoutRequest) {
+        buttonsChanged();
+        return false;
+    }
     return HoverCard::eventFilter(watched, event);
+}
+
+void PostCard::buttonsChanged() {
+    const int before = width() > 0 ? layout().height : -1;
+    placeButtons();
+    if (width() > 0 && layout().height != before)
+        updateGeometry();
 }
 
 void PostCard::resizeEvent(QResizeEvent *event) {
@@ -248,6 +258,11 @@ QList<PaintedText> PostCard::paintedTexts() const {
 }
 
 bool PostCard::event(QEvent *event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        // The face (which holds only the buttons) was laid out again: see eventFilter.
+        buttonsChanged();
+        return true;
+    }
     if (event->type() == QEvent::ToolTip) {
         // The badge, the title and the content show their whole texts on hover, as plain text.
         const auto *help = static_cast<QHelpEvent *>(event);

@@ -103,6 +103,7 @@ private:
     const Layout &layout() const { return layoutFor(width()); }
     void forgetLayouts();
     void placeButtons();
+    void buttonsChanged();
     // From the box's coordinates to the card's, as the box stands now (it lifts while hovered).
     QRect onCard(const QRect &rect) const;
     static QRect lineBox(const QRect &area, int lineHeight, int index);
