@@ -217,10 +217,6 @@ QRect PostCard::onCard(const QRect &rect) const {
     return rect.isEmpty() ? rect : rect.translated(boxRect().topLeft());
 }
 
-QRect PostCard::lineBox(const QRect &area, int lineHeight, int index) {
-    return QRect(area.left(), area.top() + index * lineHeight, area.width(), lineHeight);
-}
-
 QRect PostCard::avatarRect() const {
     return onCard(layout().avatar);
 }
@@ -248,12 +244,8 @@ QList<PaintedText> PostCard::paintedTexts() const {
     texts.append({_authorText, _authorFont, onCard(at.author), lineFlags, false});
     if (!at.category.isEmpty())
         texts.append({_categoryText, _badgeFont, onCard(AppBadge::textRectIn(at.category)), lineFlags, true});
-    for (qsizetype i = 0; i < at.titleLines.lines.size(); ++i)
-        texts.append({at.titleLines.lines.at(i), _titleFont,
-                      onCard(lineBox(at.title, at.titleLineHeight, int(i))), lineFlags, true});
-    for (qsizetype i = 0; i < at.contentLines.lines.size(); ++i)
-        texts.append({at.contentLines.lines.at(i), _contentFont,
-                      onCard(lineBox(at.content, at.contentLineHeight, int(i))), lineFlags, true});
+    texts.append(clampedPaintedTexts(at.titleLines, _titleFont, onCard(at.title), at.titleLineHeight));
+    texts.append(clampedPaintedTexts(at.contentLines, _contentFont, onCard(at.content), at.contentLineHeight));
     return texts;
 }
 
@@ -309,18 +301,10 @@ void PostCard::paintEvent(QPaintEvent *event) {
 
     painter.setPen(_titleColor);
     painter.setFont(_titleFont);
-    for (qsizetype i = 0; i < at.titleLines.lines.size(); ++i) {
-        const QRect box = lineBox(at.title, at.titleLineHeight, int(i));
-        if (box.intersects(exposed))
-            drawCentredLine(painter, box, Qt::AlignLeft, at.titleLines.lines.at(i));
-    }
+    drawClampedLines(painter, at.titleLines, at.title, at.titleLineHeight, exposed);
     painter.setPen(_contentColor);
     painter.setFont(_contentFont);
-    for (qsizetype i = 0; i < at.contentLines.lines.size(); ++i) {
-        const QRect box = lineBox(at.content, at.contentLineHeight, int(i));
-        if (box.intersects(exposed))
-            drawCentredLine(painter, box, Qt::AlignLeft, at.contentLines.lines.at(i));
-    }
+    drawClampedLines(painter, at.contentLines, at.content, at.contentLineHeight, exposed);
 }
 
 } // namespace quorvel

@@ -106,7 +106,6 @@ private:
     void buttonsChanged();
     // From the box's coordinates to the card's, as the box stands now (it lifts while hovered).
     QRect onCard(const QRect &rect) const;
-    static QRect lineBox(const QRect &area, int lineHeight, int index);
 
     View _view;
     bool _synced = false;

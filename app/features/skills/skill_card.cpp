@@ -202,10 +202,6 @@ QRect SkillCard::onCard(const QRect &rect) const {
     return rect.isEmpty() ? rect : rect.translated(boxRect().topLeft());
 }
 
-QRect SkillCard::lineBox(const QRect &area, int lineHeight, int index) {
-    return QRect(area.left(), area.top() + index * lineHeight, area.width(), lineHeight);
-}
-
 QRect SkillCard::tileRect() const {
     return onCard(layout().tile);
 }
@@ -231,14 +227,10 @@ QList<PaintedText> SkillCard::paintedTexts() const {
     QList<PaintedText> texts;
     if (!at.category.isEmpty())
         texts.append({_categoryText, _badgeFont, onCard(AppBadge::textRectIn(at.category)), lineFlags, true});
-    for (qsizetype i = 0; i < at.nameLines.lines.size(); ++i)
-        texts.append({at.nameLines.lines.at(i), _nameFont, onCard(lineBox(at.name, at.nameLineHeight, int(i))),
-                      lineFlags, true});
-    for (qsizetype i = 0; i < at.descriptionLines.lines.size(); ++i)
-        texts.append({at.descriptionLines.lines.at(i), _descriptionFont,
-                      onCard(lineBox(at.description, at.descriptionLineHeight, int(i))), lineFlags, true});
-    for (const QString &line : at.versionLines.lines)
-        texts.append({line, _versionFont, onCard(at.version), lineFlags, true});
+    texts.append(clampedPaintedTexts(at.nameLines, _nameFont, onCard(at.name), at.nameLineHeight));
+    texts.append(clampedPaintedTexts(at.descriptionLines, _descriptionFont, onCard(at.description),
+                                     at.descriptionLineHeight));
+    texts.append(clampedPaintedTexts(at.versionLines, _versionFont, onCard(at.version), at.version.height()));
     return texts;
 }
 
@@ -295,25 +287,16 @@ void SkillCard::paintEvent(QPaintEvent *event) {
 
     painter.setPen(_nameColor);
     painter.setFont(_nameFont);
-    for (qsizetype i = 0; i < at.nameLines.lines.size(); ++i) {
-        const QRect box = lineBox(at.name, at.nameLineHeight, int(i));
-        if (box.intersects(exposed))
-            drawCentredLine(painter, box, Qt::AlignLeft, at.nameLines.lines.at(i));
-    }
+    drawClampedLines(painter, at.nameLines, at.name, at.nameLineHeight, exposed);
     painter.setPen(_descriptionColor);
     painter.setFont(_descriptionFont);
-    for (qsizetype i = 0; i < at.descriptionLines.lines.size(); ++i) {
-        const QRect box = lineBox(at.description, at.descriptionLineHeight, int(i));
-        if (box.intersects(exposed))
-            drawCentredLine(painter, box, Qt::AlignLeft, at.descriptionLines.lines.at(i));
-    }
+    drawClampedLines(painter, at.descriptionLines, at.description, at.descriptionLineHeight, exposed);
     painter.drawPixmap(at.versionIcon,
                        AppIcons::pixmap(QLatin1String(icons::layers), theme.color(ColorRole::mutedText), iconSize,
                                         ratio));
     painter.setPen(_versionColor);
     painter.setFont(_versionFont);
-    for (const QString &line : at.versionLines.lines)
-        drawCentredLine(painter, at.version, Qt::AlignLeft, line);
+    drawClampedLines(painter, at.versionLines, at.version, at.version.height(), exposed);
 }
 
 } // namespace quorvel

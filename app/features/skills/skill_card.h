@@ -103,7 +103,6 @@ private:
     void placeButton();
     void buttonChanged();
     QRect onCard(const QRect &rect) const;
-    static QRect lineBox(const QRect &area, int lineHeight, int index);
 
     View _view;
     bool _synced = false;
