@@ -3,7 +3,6 @@
 // button, the new-post dialog with its validation and a failed publish that keeps the draft, the
 // comments dialog with its loads, comments and failures (also after it closed), texts that fit in
 // six languages at both window sizes, and service texts of any length shown as plain text.
-#include "core/components/app_badge.h"
 #include "core/components/app_dialog.h"
 #include "core/components/busy_button.h"
 #include "core/components/clamped_label.h"
@@ -12,8 +11,9 @@
 #include "core/components/form_field.h"
 #include "core/components/multi_line_field.h"
 #include "core/components/notice_host.h"
-#include "core/components/round_avatar.h"
 #include "core/components/split_layout.h"
+#include "core/localization/app_localization.h"
+#include "core/localization/app_strings.h"
 #include "core/components/wrapped_text.h"
 #include "core/screen_kit/dialog_host.h"
 #include "core/theme/app_theme.h"
@@ -38,6 +38,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace quorvel;
 using namespace quorvel::test;
@@ -72,6 +74,14 @@ QStringList commentTexts(const CommentsDialog *dialog) {
     QStringList texts;
     for (const WrappedText *text : dialog->commentTexts())
         texts.append(text->text());
+    return texts;
+}
+
+// The texts a card draws, as it reports them to layout checks.
+QStringList paintedTextsOf(const PostCard *card) {
+    QStringList texts;
+    for (const PaintedText &painted : card->paintedTexts())
+        texts.append(painted.text);
     return texts;
 }
 
@@ -212,7 +222,8 @@ private Q_SLOTS:
         }
     }
 
-    // A post card: avatar, author line, category badge, title, content, counts.
+    // A post card: avatar, author line, category badge, title, content, counts. The card draws its
+    // parts itself; only its two buttons are widgets.
     void postCard() {
         SocialFixture f(Screen::community);
         f.service.answer("GET", postsPath,
@@ -224,21 +235,82 @@ private Q_SLOTS:
         auto *page = f.pageAs<CommunityPage>();
         QCOMPARE(page->postCards().size(), 2);
         PostCard *card = page->postCard(12);
-        QCOMPARE(card->avatar()->text(), QStringLiteral("12"));
-        QCOMPARE(card->authorLabel()->text(), QStringLiteral("创作者 #123456"));
-        QCOMPARE(card->categoryBadge()->text(), QStringLiteral("SHOWCASE"));
-        QCOMPARE(card->titleLabel()->text(), QStringLiteral("作品分享 12"));
+        QCOMPARE(card->avatarText(), QStringLiteral("12"));
+        QCOMPARE(card->authorText(), QStringLiteral("创作者 #123456"));
+        QCOMPARE(card->categoryText(), QStringLiteral("SHOWCASE"));
+        QCOMPARE(card->titleText(), QStringLiteral("作品分享 12"));
+        QCOMPARE(card->titleLines(), QStringList{QStringLiteral("作品分享 12")});
+        QCOMPARE(card->contentLines(), QStringList{QStringLiteral("用三步完成一条产品短视频。")});
         QCOMPARE(card->likeButton()->label(), QStringLiteral("5"));
         QCOMPARE(card->commentButton()->label(), QStringLiteral("2"));
         QCOMPARE(card->likeButton()->accessibleName(), QStringLiteral("点赞 (5)"));
-        QCOMPARE(page->postCard(13)->avatar()->text(), QStringLiteral("7"));
-        QVERIFY(!page->postCard(13)->contentLabel()->isVisible());
+        QCOMPARE(card->accessibleName(), QStringLiteral("作品分享 12"));
+        QVERIFY(card->accessibleDescription().startsWith(QStringLiteral("创作者 #123456")));
+        const QStringList drawn = paintedTextsOf(card);
+        for (const QString &text : {QStringLiteral("12"), QStringLiteral("创作者 #123456"),
+                                    QStringLiteral("SHOWCASE"), QStringLiteral("作品分享 12")})
+            QVERIFY2(drawn.contains(text), qPrintable(drawn.join(QLatin1Char('|'))));
+        for (const QWidget *child : card->findChildren<QWidget *>())
+            QVERIFY2(child == card->face() || child == card->likeButton() || child == card->commentButton() ||
+                         card->likeButton()->isAncestorOf(child) || card->commentButton()->isAncestorOf(child),
+                     qPrintable(child->objectName()));
+        // Avatar, author and badge in a row, the badge at the right; the title, the content and the
+        // buttons below, in this order.
+        QVERIFY(card->avatarRect().right() < card->authorRect().left());
+        QVERIFY(card->authorRect().right() < card->categoryRect().left());
+        QCOMPARE(card->categoryRect().right() + 1, card->width() - PostCard::padding);
+        QVERIFY(card->titleRect().top() > card->avatarRect().bottom());
+        QVERIFY(card->contentRect().top() > card->titleRect().bottom());
+        const QRect like(card->likeButton()->mapTo(card, QPoint()), card->likeButton()->size());
+        const QRect comment(card->commentButton()->mapTo(card, QPoint()), card->commentButton()->size());
+        QVERIFY(like.top() > card->contentRect().bottom());
+        QVERIFY(comment.left() > like.right());
+        QVERIFY(card->rect().contains(comment));
+        QCOMPARE(card->height(), card->heightForWidth(card->width()));
+
+        PostCard *bare = page->postCard(13);
+        QCOMPARE(bare->avatarText(), QStringLiteral("7"));
+        QVERIFY(bare->contentRect().isEmpty());
+        QVERIFY(bare->contentLines().isEmpty());
+        QVERIFY(bare->height() < card->height());
         QVERIFY(page->postCard(12)->y() < page->postCard(13)->y());
 
         f.service.answer("GET", postsPath, FakeResponse::ok(FakeService::page({})));
         QVERIFY(f.reload());
         QCOMPARE(page->postArea()->state(), ContentState::empty);
         QCOMPARE(page->emptyPanel()->textLabel()->text(), QStringLiteral("社区还没有动态"));
+    }
+
+    // While hovered the box lifts, and what the card draws and its buttons lift with it.
+    void postCardHover() {
+        AppLocalization scope(QLocale(QStringLiteral("zh_CN")));
+        PostCard card;
+        CommunityPost post;
+        post.id = 7;
+        post.authorAccountId = 42;
+        post.category = QStringLiteral("WORKFLOW");
+        post.title = QStringLiteral("Prompt chain for product clips");
+        post.content = QStringLiteral("Three steps, one model.");
+        card.sync(AppStrings::of(), {post, true, false, QStringLiteral("zh")});
+        card.resize(560, card.heightForWidth(560));
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        const QRect title = card.titleRect();
+        const QPoint like = card.likeButton()->mapTo(&card, QPoint());
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), card.mapToGlobal(QPointF(10, 10)));
+        QApplication::sendEvent(&card, &enter);
+        QTRY_COMPARE(card.hoverProgress(), 1.0);
+        QCOMPARE(card.titleRect(), title.translated(0, -HoverCard::lift));
+        QCOMPARE(card.likeButton()->mapTo(&card, QPoint()), like - QPoint(0, HoverCard::lift));
+        QVERIFY_TEXT_FITS(&card);
+
+        // Squeezed narrower at the same height, the content runs past the bottom: the check sees it.
+        card.resize(200, card.height());
+        QVERIFY(card.heightForWidth(200) > card.height());
+        const QStringList problems = textFitProblems(&card);
+        QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
+                             [](const QString &p) { return p.contains(QLatin1String("PostCard#post-card-7")); }),
+                 qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // A like is sent and the feed reloads; while it runs the like and create buttons wait and the
@@ -628,16 +700,21 @@ private Q_SLOTS:
         QVERIFY(f.reload());
         auto *page = f.pageAs<CommunityPage>();
         PostCard *card = page->postCard(12);
-        QCOMPARE(card->titleLabel()->text(), huge);
-        QVERIFY(card->contentLabel()->isCut());
+        QCOMPARE(card->titleText(), huge);
+        QVERIFY(card->isTitleCut());
+        QCOMPARE(card->titleLines().size(), PostCard::titleMaxLines);
+        QVERIFY(card->isContentCut());
+        QCOMPARE(card->contentLines().size(), PostCard::contentMaxLines);
+        QVERIFY(card->categoryText().size() <= PostCard::badgeTextLength);
         QVERIFY(card->height() < 600);
         QCOMPARE(card->likeButton()->label(), QStringLiteral("-9223372036854775808"));
         QCOMPARE(page->summary()->inviteCodeValue()->textFormat(), Qt::PlainText);
         QCOMPARE(page->summary()->inviteCodeValue()->text(), QStringLiteral("<b>QV-8F3K</b>"));
         // Hovering shows the texts as written too, never their markup's rendering.
-        QCOMPARE(shownToolTip(card->categoryBadge()), card->categoryBadge()->text());
-        QVERIFY(card->categoryBadge()->text().startsWith(QStringLiteral("<img src=x")));
-        QCOMPARE(shownToolTip(card->titleLabel()), huge.left(600) + QChar(0x2026));
+        QCOMPARE(shownToolTip(card, card->categoryRect().center()), card->categoryText());
+        QVERIFY(card->categoryText().startsWith(QStringLiteral("<img src=x")));
+        QCOMPARE(shownToolTip(card, card->titleRect().center()), huge.left(600) + QChar(0x2026));
+        QCOMPARE(shownToolTip(card, card->contentRect().center()), huge.left(600) + QChar(0x2026));
         QVERIFY_SCREEN_READABLE(f.window.get());
 
         f.service.answer("GET", "/api/v1/social/posts/12/comments",

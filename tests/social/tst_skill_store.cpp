@@ -268,11 +268,31 @@ private Q_SLOTS:
         QVERIFY(f.reload());
         SkillCard *card = f.pageAs<SkillStorePage>()->skillCard(6);
         QVERIFY(card);
-        QCOMPARE(card->nameLabel()->text(), QStringLiteral("技能 6"));
-        QCOMPARE(card->versionLabel()->text(), version);
-        QCOMPARE(card->descriptionLabel()->isVisible(), description);
-        QCOMPARE(card->categoryBadge()->text(), QStringLiteral("VIDEO"));
+        QCOMPARE(card->nameText(), QStringLiteral("技能 6"));
+        QCOMPARE(card->nameLines(), QStringList{QStringLiteral("技能 6")});
+        QCOMPARE(card->versionText(), version);
+        QCOMPARE(card->versionLines(), QStringList{version});
+        QCOMPARE(!card->descriptionRect().isEmpty(), description);
+        QCOMPARE(card->descriptionLines().isEmpty(), !description);
+        QCOMPARE(card->categoryText(), QStringLiteral("VIDEO"));
         QCOMPARE(card->runButton()->label(), QStringLiteral("运行技能"));
+        QCOMPARE(card->accessibleName(), QStringLiteral("技能 6"));
+        // Drawn, not held as widgets: the run button is the only control; it stands at the bottom,
+        // across the card, below the version line; the badge at the right edge beside the tile.
+        for (const QWidget *child : card->findChildren<QWidget *>())
+            QVERIFY2(child == card->face() || child == card->runButton() || card->runButton()->isAncestorOf(child),
+                     qPrintable(child->objectName()));
+        QStringList drawn;
+        for (const PaintedText &painted : card->paintedTexts())
+            drawn.append(painted.text);
+        QVERIFY2(drawn.contains(QStringLiteral("VIDEO")) && drawn.contains(version), qPrintable(drawn.join('|')));
+        const QRect run(card->runButton()->mapTo(card, QPoint()), card->runButton()->size());
+        QVERIFY(run.top() > card->versionRect().bottom());
+        QCOMPARE(run.width(), card->width() - 2 * SkillCard::padding);
+        QCOMPARE(run.bottom() + 1, card->boxRect().bottom() + 1 - SkillCard::padding);
+        QCOMPARE(card->categoryRect().right() + 1, card->width() - SkillCard::padding);
+        QVERIFY(card->tileRect().right() < card->categoryRect().left());
+        QVERIFY(card->versionRect().top() > (description ? card->descriptionRect() : card->nameRect()).bottom());
     }
 
     // Running a skill starts an execution with its client request id, reloads the section and
@@ -408,14 +428,18 @@ private Q_SLOTS:
                                                        {"latestVersionNo", huge.toStdString()}})})));
         QVERIFY(f.reload());
         SkillCard *card = page->skillCard(6);
-        QCOMPARE(card->nameLabel()->text(), huge);
-        QVERIFY(card->nameLabel()->isCut());
+        QCOMPARE(card->nameText(), huge);
+        QVERIFY(card->isNameCut());
+        QCOMPARE(card->nameLines().size(), SkillCard::nameMaxLines);
+        QCOMPARE(card->descriptionLines().size(), SkillCard::descriptionMaxLines);
+        QCOMPARE(card->versionLines().size(), 1);
         QVERIFY(card->height() < 500);
-        QVERIFY(card->categoryBadge()->width() <= SkillCard::badgeMaxWidth);
+        QVERIFY(card->categoryRect().width() <= SkillCard::badgeMaxWidth);
         // Hovering shows the texts as written too, never their markup's rendering.
-        QCOMPARE(shownToolTip(card->categoryBadge()), card->categoryBadge()->text());
-        QVERIFY(card->categoryBadge()->text().startsWith(QStringLiteral("<b>bold</b>")));
-        QCOMPARE(shownToolTip(card->nameLabel()), huge.left(600) + QChar(0x2026));
+        QCOMPARE(shownToolTip(card, card->categoryRect().center()), card->categoryText());
+        QVERIFY(card->categoryText().startsWith(QStringLiteral("<b>bold</b>")));
+        QCOMPARE(shownToolTip(card, card->nameRect().center()), huge.left(600) + QChar(0x2026));
+        QCOMPARE(shownToolTip(card, card->versionRect().center()), huge.left(600) + QChar(0x2026));
         QCOMPARE(page->categoryChips()->chips().size(), 2);
         QVERIFY(page->categoryChips()->chips().last()->width() <= page->categoryChips()->width());
         QVERIFY_TEXT_FITS(f.window.get());

@@ -3,6 +3,7 @@
 #include "core/theme/text_baseline.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -64,6 +65,28 @@ ClampedLines clampLines(const QString &text, const QFont &font, int width, int m
         entry.lineHeight = std::max(entry.lineHeight, int(std::ceil(centredLineHeight(font, line))));
     }
     return entry;
+}
+
+QRect clampedLineBox(const QRect &area, int lineHeight, int index) {
+    return QRect(area.left(), area.top() + index * lineHeight, area.width(), lineHeight);
+}
+
+QList<PaintedText> clampedPaintedTexts(const ClampedLines &lines, const QFont &font, const QRect &area,
+                                       int lineHeight) {
+    QList<PaintedText> texts;
+    for (qsizetype i = 0; i < lines.lines.size(); ++i)
+        texts.append({lines.lines.at(i), font, clampedLineBox(area, lineHeight, int(i)),
+                      int(Qt::AlignLeft | Qt::AlignVCenter), true});
+    return texts;
+}
+
+void drawClampedLines(QPainter &painter, const ClampedLines &lines, const QRect &area, int lineHeight,
+                      const QRect &exposed) {
+    for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+        const QRect box = clampedLineBox(area, lineHeight, int(i));
+        if (box.intersects(exposed))
+            drawCentredLine(painter, box, Qt::AlignLeft, lines.lines.at(i));
+    }
 }
 
 } // namespace quorvel

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/components/painted_text.h"
+
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+class QPainter;
 
 namespace quorvel {
 
@@ -21,5 +26,14 @@ struct ClampedLines {
 int clampedLineHeight(const QFont &font, qreal lineHeightFactor);
 
 ClampedLines clampLines(const QString &text, const QFont &font, int width, int maxLines, int baseLineHeight);
+
+// For cards that draw clamped lines themselves, one under the other from the top of `area`,
+// `lineHeight` apart: where line `index` goes, how the lines are reported to layout checks (cut on
+// purpose), and the drawing of the lines that meet `exposed`, in the painter's font and pen.
+QRect clampedLineBox(const QRect &area, int lineHeight, int index);
+QList<PaintedText> clampedPaintedTexts(const ClampedLines &lines, const QFont &font, const QRect &area,
+                                       int lineHeight);
+void drawClampedLines(QPainter &painter, const ClampedLines &lines, const QRect &area, int lineHeight,
+                      const QRect &exposed);
 
 } // namespace quorvel

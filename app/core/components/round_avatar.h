@@ -2,8 +2,11 @@
 
 #include "core/components/painted_text.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace quorvel {
 
@@ -18,6 +21,12 @@ public:
     QString text() const { return _text; }
 
     QList<PaintedText> paintedTexts() const override;
+
+    // The same disc for cards that draw their parts themselves: the font of its text at a
+    // diameter, how that text is reported to layout checks, and the drawing into `box`.
+    static QFont fontFor(int diameter);
+    static PaintedText paintedTextIn(const QRect &box, const QFont &font, const QString &text);
+    static void paint(QPainter &painter, const QRect &box, const QFont &font, const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
