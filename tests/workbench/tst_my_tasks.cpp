@@ -126,11 +126,11 @@ private Q_SLOTS:
     // button its status allows.
     void card() {
         F f(F::Screen::myTasks);
+        std::string longDescription(3000, 'w');
+        longDescription += " end";
         f.setMyTasks(
             {F::myTask(1, "DRAFT",
-                       {{"fundHoldId", nullptr},
-                        {"title", "新品发布会剪辑"},
-                        {"description", std::string(3000, 'w') + " end"}}),
+                       {{"fundHoldId", nullptr}, {"title", "新品发布会剪辑"}, {"description", longDescription}}),
              F::myTask(
                  2, "PUBLISHED",
                  {{"fundHoldId", 77}, {"amountMinor", 123456789}, {"currency", "CNY"}, {"type", "COMBINED"}}),
