@@ -2,6 +2,7 @@
 
 #include "core/theme/text_baseline.h"
 
+#include <QCache>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -23,7 +24,36 @@ int clampedLineHeight(const QFont &font, qreal lineHeightFactor) {
     return lineHeightFactor > 0 ? std::max(natural, qRound(font.pixelSize() * lineHeightFactor)) : natural;
 }
 
+namespace {
+
+ClampedLines layOutLines(const QString &text, const QFont &font, int width, int maxLines, int baseLineHeight);
+
+} // namespace
+
 ClampedLines clampLines(const QString &text, const QFont &font, int width, int maxLines, int baseLineHeight) {
+    // Cards are made again for the same records (a page opened again, a card scrolled back into
+    // view, a search typed and cleared): the lines of a text at a width are laid out once and kept
+    // (the most recent few thousand).
+    static QCache<QString, ClampedLines> known(4096);
+    QString key = font.key();
+    key += QChar(0x1F);
+    key += QString::number(width);
+    key += QChar(0x1F);
+    key += QString::number(maxLines);
+    key += QChar(0x1F);
+    key += QString::number(baseLineHeight);
+    key += QChar(0x1F);
+    key += QStringView(text).left(layoutLimit + 1);
+    if (const ClampedLines *found = known.object(key))
+        return *found;
+    ClampedLines entry = layOutLines(text, font, width, maxLines, baseLineHeight);
+    known.insert(key, new ClampedLines(entry));
+    return entry;
+}
+
+namespace {
+
+ClampedLines layOutLines(const QString &text, const QFont &font, int width, int maxLines, int baseLineHeight) {
     ClampedLines entry;
     entry.width = width;
     maxLines = std::max(1, maxLines);
@@ -66,6 +96,8 @@ ClampedLines clampLines(const QString &text, const QFont &font, int width, int m
     }
     return entry;
 }
+
+} // namespace
 
 QRect clampedLineBox(const QRect &area, int lineHeight, int index) {
     return QRect(area.left(), area.top() + index * lineHeight, area.width(), lineHeight);
