@@ -1,11 +1,12 @@
 #include "features/community/post_card.h"
 
+
 #include "core/components/app_badge.h"
 #include "core/components/busy_button.h"
+#include "core/components/part_tool_tip.h"
 #include "core/components/round_avatar.h"
 #include "core/format/text_excerpt.h"
 #include "core/localization/app_strings.h"
-#include "core/screen_kit/label_text.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/text_baseline.h"
@@ -14,7 +15,6 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -27,17 +27,13 @@ constexpr int headGap = 14;    // below the author row
 constexpr int titleGap = 6;    // between the title and the content
 constexpr int actionsGap = 12; // above the buttons
 constexpr int buttonGap = 8;
-// What the tooltip of a long title or content carries.
+// How much of a long text the accessible description carries.
 constexpr qsizetype tipLength = 600;
 constexpr int lineFlags = Qt::AlignLeft | Qt::AlignVCenter;
 
 // "Like (12)": what a screen reader says for a button that shows only an icon and a count.
 QString countedName(const QString &action, qint64 count) {
     return QStringLiteral("%1 (%2)").arg(action).arg(count);
-}
-
-QString tipFor(const QString &text) {
-    return text.size() > tipLength ? text.left(tipLength) + QChar(0x2026) : text;
 }
 
 } // namespace
@@ -257,26 +253,10 @@ bool PostCard::event(QEvent *event) {
     }
     if (event->type() == QEvent::ToolTip) {
         // The badge, the title and the content show their whole texts on hover, as plain text.
-        const auto *help = static_cast<QHelpEvent *>(event);
-        const QPoint pos = help->pos();
-        QString tip;
-        QRect area;
-        if (categoryRect().contains(pos)) {
-            tip = _categoryText;
-            area = categoryRect();
-        } else if (titleRect().contains(pos)) {
-            tip = tipFor(_view.post.title);
-            area = titleRect();
-        } else if (contentRect().contains(pos)) {
-            tip = tipFor(_view.post.content);
-            area = contentRect();
-        }
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), plainToolTip(tip), this, area);
-        }
+        showPartToolTip(this, static_cast<QHelpEvent *>(event),
+                        {{categoryRect(), _categoryText},
+                         {titleRect(), _view.post.title},
+                         {contentRect(), _view.post.content}});
         return true;
     }
     return HoverCard::event(event);

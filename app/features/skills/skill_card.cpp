@@ -1,11 +1,12 @@
 #include "features/skills/skill_card.h"
 
+
 #include "core/components/app_badge.h"
 #include "core/components/busy_button.h"
 #include "core/components/icon_tile.h"
+#include "core/components/part_tool_tip.h"
 #include "core/format/text_excerpt.h"
 #include "core/localization/app_strings.h"
-#include "core/screen_kit/label_text.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/text_baseline.h"
@@ -13,7 +14,6 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -28,13 +28,9 @@ constexpr int iconSize = 16;   // the version line's icon
 constexpr int iconGap = 6;
 constexpr int runGap = 16; // above the run button
 constexpr qreal tileTint = 0.12;
-// What the tooltip of a long text carries.
+// How much of a long text the accessible description carries.
 constexpr qsizetype tipLength = 600;
 constexpr int lineFlags = Qt::AlignLeft | Qt::AlignVCenter;
-
-QString tipFor(const QString &text) {
-    return text.size() > tipLength ? text.left(tipLength) + QChar(0x2026) : text;
-}
 
 } // namespace
 
@@ -242,29 +238,11 @@ bool SkillCard::event(QEvent *event) {
     }
     if (event->type() == QEvent::ToolTip) {
         // The badge and the texts show their whole texts on hover, always as plain text.
-        const auto *help = static_cast<QHelpEvent *>(event);
-        const QPoint pos = help->pos();
-        QString tip;
-        QRect area;
-        if (categoryRect().contains(pos)) {
-            tip = _categoryText;
-            area = categoryRect();
-        } else if (nameRect().contains(pos)) {
-            tip = tipFor(_view.skill.name);
-            area = nameRect();
-        } else if (descriptionRect().contains(pos)) {
-            tip = tipFor(_view.skill.description);
-            area = descriptionRect();
-        } else if (versionRect().contains(pos)) {
-            tip = tipFor(_versionText);
-            area = versionRect();
-        }
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), plainToolTip(tip), this, area);
-        }
+        showPartToolTip(this, static_cast<QHelpEvent *>(event),
+                        {{categoryRect(), _categoryText},
+                         {nameRect(), _view.skill.name},
+                         {descriptionRect(), _view.skill.description},
+                         {versionRect(), _versionText}});
         return true;
     }
     return HoverCard::event(event);
