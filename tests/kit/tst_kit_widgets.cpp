@@ -626,14 +626,7 @@ private Q_SLOTS:
                 painter.drawPath(shape);
             }
         }
-        int worst = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = drawn.pixel(x, y);
-                const QRgb b = path.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        const int worst = test::largestChannelDifference(drawn, path);
         QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
         // And something was drawn at all: the box's middle takes the fill.
         const QPoint middle = (box.center() * ratio).toPoint();
@@ -672,14 +665,7 @@ private Q_SLOTS:
         };
         const QImage tall = render(50000, 120000);
         const QImage brief = render(100, 400);
-        int worst = 0;
-        for (int y = 0; y < tall.height(); ++y)
-            for (int x = 0; x < tall.width(); ++x) {
-                const QRgb a = tall.pixel(x, y);
-                const QRgb b = brief.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        const int worst = test::largestChannelDifference(tall, brief);
         QVERIFY2(worst <= 1, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
         // The edges are there at all: the border darkens the box's left edge.
         const int edge = int(40 * ratio);
