@@ -16,6 +16,7 @@
 #include "core/components/multi_line_field.h"
 #include "core/components/notice_host.h"
 #include "core/components/rounded_box.h"
+#include "core/components/soft_shadow.h"
 #include "core/components/segmented_control.h"
 #include "core/components/selectable_text.h"
 #include "core/components/split_layout.h"
@@ -625,18 +626,51 @@ private Q_SLOTS:
                 painter.drawPath(shape);
             }
         }
-        int worst = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = drawn.pixel(x, y);
-                const QRgb b = path.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        const int worst = test::largestChannelDifference(drawn, path);
         QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
         // And something was drawn at all: the box's middle takes the fill.
         const QPoint middle = (box.center() * ratio).toPoint();
         QVERIFY(drawn.pixel(middle) != QColor(Qt::white).rgb());
+    }
+
+    void tallBoxDrawsItsEdgesAsAShortOne_data() {
+        QTest::addColumn<bool>("shadow");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("panel box") << false << 1.0;
+        QTest::newRow("panel box at scale 2") << false << 2.0;
+        QTest::newRow("panel shadow") << true << 1.0;
+        QTest::newRow("panel shadow at scale 1.5") << true << 1.5;
+    }
+
+    // A box (or shadow) far taller than the raster engine's 32767 pixels, seen in the middle of
+    // its height as a long list's panel is, shows the same edges, border and fill as a short box
+    // seen in the middle of its own: only what falls on the device is drawn, nothing is cut off.
+    void tallBoxDrawsItsEdgesAsAShortOne() {
+        QFETCH(bool, shadow);
+        QFETCH(qreal, ratio);
+        const QSize size(260, 150);
+        QColor border = QColor::fromRgbF(0.85f, 0.87f, 0.9f, 0.85f);
+        const auto render = [&](qreal top, qreal height) {
+            QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(0xF4F6FA));
+            QPainter painter(&image);
+            // The box's top lies `top` above the canvas, as a scrolled page puts it.
+            painter.translate(0, -top);
+            const QRectF box(40, 0, 180, height);
+            if (shadow)
+                paintSoftShadow(painter, box, ShadowSpec::panel());
+            paintRoundedBox(painter, box, 13.5, Qt::white, border);
+            return image;
+        };
+        const QImage tall = render(50000, 120000);
+        const QImage brief = render(100, 400);
+        const int worst = test::largestChannelDifference(tall, brief);
+        QVERIFY2(worst <= 1, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
+        // The edges are there at all: the border darkens the box's left edge.
+        const int edge = int(40 * ratio);
+        QVERIFY(qRed(tall.pixel(edge, tall.height() / 2)) < 250);
+        QCOMPARE(tall.pixel(int(130 * ratio), tall.height() / 2), QColor(Qt::white).rgb());
     }
 
     // A multi-line field starts at its minimum lines, grows with its text up to its maximum, and

@@ -688,14 +688,7 @@ private Q_SLOTS:
         };
         const QImage expected = render(true);
         const QImage drawn = render(false);
-        int worst = 0;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x) {
-                const QRgb a = expected.pixel(x, y);
-                const QRgb b = drawn.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        const int worst = test::largestChannelDifference(expected, drawn);
         QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }
 

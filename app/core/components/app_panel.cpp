@@ -16,6 +16,8 @@ AppPanel::AppPanel(QWidget *content, int padding, const QColor &background, QWid
       _shadow(new SoftShadow(this, ShadowSpec::panel())) {
     _layout->setContentsMargins(_padding, _padding, _padding, _padding);
     _layout->setSpacing(0);
+    // An opaque panel hides the middle of its shadow: that part is not drawn.
+    _shadow->setBoxOpaque(_background.alpha() == 255);
     setContent(content);
 }
 
@@ -35,6 +37,7 @@ void AppPanel::setPadding(int padding) {
 
 void AppPanel::setBackground(const QColor &background) {
     _background = background;
+    _shadow->setBoxOpaque(_background.alpha() == 255);
     update();
 }
 

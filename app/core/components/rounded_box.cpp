@@ -1,5 +1,7 @@
 #include "core/components/rounded_box.h"
 
+#include "core/components/nine_patch_piece.h"
+
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -101,7 +103,7 @@ void paintRoundedBox(QPainter &painter, const QRectF &box, qreal radius, const Q
             }
             const QRectF source(QPointF(s[column] * r, s[row] * r),
                                 QPointF(s[column + 1] * r, s[row + 1] * r));
-            painter.drawPixmap(target, patch, source);
+            drawNinePatchPiece(painter, target, patch, source);
         }
 }
 

@@ -1,5 +1,7 @@
 #include "core/components/soft_shadow.h"
 
+#include "core/components/nine_patch_piece.h"
+
 #include <QCache>
 #include <QEvent>
 #include <QImage>
@@ -176,7 +178,7 @@ void paintSoftShadow(QPainter &painter, const QRectF &box, const ShadowSpec &spe
                 (box.adjusted(r, 0, -r, 0).contains(target) || box.adjusted(0, r, 0, -r).contains(target)))
                 continue;
             const QRectF source(QPointF(sx[column], sy[row]), QPointF(sx[column + 1], sy[row + 1]));
-            painter.drawPixmap(target, patch.image, source);
+            drawNinePatchPiece(painter, target, patch.image, source);
         }
     }
 }
