@@ -433,6 +433,21 @@ private Q_SLOTS:
             QVERIFY(area.findChild<BusySpinner *>()->isSpinning());
     }
 
+    // Given more height than its content needs (a layout pass that has not shrunk it yet), the
+    // switch keeps the content at its top, at the content's own height.
+    void contentSwitchKeepsContentAtTop() {
+        auto *content = new QWidget;
+        content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        content->setFixedHeight(100);
+        auto *panel = new EmptyStatePanel(QLatin1String(icons::inbox), QLatin1String(icons::refresh));
+        ContentSwitch area(content, panel);
+        area.resize(400, 1000);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        area.layout()->activate();
+        QCOMPARE(content->geometry(), QRect(0, 0, 400, 100));
+    }
+
     void clampedLabel_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("maxLines");

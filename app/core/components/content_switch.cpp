@@ -21,7 +21,10 @@ ContentSwitch::ContentSwitch(QWidget *content, QWidget *empty, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(_loading);
     layout->addWidget(_empty);
-    layout->addWidget(_content);
+    // At the top of the switch, at its own height: while a layout pass shrinks a list, the
+    // switch still has its old height for a moment; centred in it, a virtualised list would see
+    // its records out of view and give up the cards it shows, then take them back.
+    layout->addWidget(_content, 0, Qt::AlignTop);
     _loading->hide();
     _empty->hide();
 }
