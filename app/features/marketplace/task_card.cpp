@@ -330,29 +330,42 @@ void TaskCard::paintEvent(QPaintEvent *event) {
     const Layout &at = layout();
     QPainter painter(this);
     painter.translate(0, contentTop());
+    // Only the parts that meet the repainted area are drawn: a card at the edge of the viewport is
+    // mostly out of view.
+    const QRect exposed = event->rect().translated(0, -contentTop());
     const qreal ratio = devicePixelRatioF();
-    IconTile::paint(painter, at.tile, _icon, _accent, 0.12, ratio);
-    paintBadges(painter, _badgeFont, badges(), at.badges, ratio);
-    _title.draw(painter, at.title.topLeft(), at.title.width());
-    if (!at.description.isEmpty())
+    if (at.tile.intersects(exposed))
+        IconTile::paint(painter, at.tile, _icon, _accent, 0.12, ratio);
+    if (std::any_of(at.badges.boxes.cbegin(), at.badges.boxes.cend(),
+                    [&exposed](const QRect &box) { return box.intersects(exposed); }))
+        paintBadges(painter, _badgeFont, badges(), at.badges, ratio);
+    if (at.title.intersects(exposed))
+        _title.draw(painter, at.title.topLeft(), at.title.width());
+    if (!at.description.isEmpty() && at.description.intersects(exposed))
         _description.draw(painter, at.description.topLeft(), at.description.width());
     painter.fillRect(at.divider, AppTheme::current().color(ColorRole::border));
 
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(_accent);
-    painter.drawRoundedRect(QRectF(at.avatar), avatarRadius, avatarRadius);
-    painter.restore();
-    painter.setPen(Qt::white);
-    painter.setFont(_avatarFont);
-    drawCentredLine(painter, at.avatar, Qt::AlignHCenter, _avatarText);
+    if (at.avatar.intersects(exposed)) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(_accent);
+        painter.drawRoundedRect(QRectF(at.avatar), avatarRadius, avatarRadius);
+        painter.restore();
+        painter.setPen(Qt::white);
+        painter.setFont(_avatarFont);
+        drawCentredLine(painter, at.avatar, Qt::AlignHCenter, _avatarText);
+    }
 
-    const auto line = [&painter](const QRect &box, const QFont &font, const QColor &color, const QString &text) {
+    const auto line = [&](const QRect &box, const QFont &font, const QColor &color, const QString &text) {
+        if (!box.intersects(exposed))
+            return;
         painter.setPen(color);
         painter.setFont(font);
+        // A text that fits (its measured size is kept) is drawn as it is; only a longer one is elided.
+        const bool fits = singleLineSize(font, text).width() <= box.width();
         drawCentredLine(painter, box, Qt::AlignLeft,
-                        QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width() + 0.5));
+                        fits ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width() + 0.5));
     };
     line(at.publisher, _publisherFont, _publisherColor, _publisherText);
     line(at.budgetLabel, _metaLabelFont, _metaLabelColor, _budgetLabel);
