@@ -2,8 +2,8 @@
 
 #include "core/components/app_badge.h"
 #include "core/components/icon_tile.h"
+#include "core/components/part_tool_tip.h"
 #include "core/format/text_excerpt.h"
-#include "core/screen_kit/label_text.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/text_baseline.h"
 #include "features/messages/notification_look.h"
@@ -16,7 +16,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +35,6 @@ constexpr int textGap = 6;    // between the title and the content
 constexpr int badgesGap = 8;  // above the badges
 constexpr int badgeSpacing = 6;
 constexpr int titleNaturalLimit = 480;
-// What the tooltip of a long title carries.
-constexpr qsizetype titleTipLength = 600;
 constexpr int titleFlags = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int badgeFlags = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -217,28 +214,9 @@ QList<PaintedText> NotificationRow::paintedTexts() const {
 bool NotificationRow::event(QEvent *event) {
     if (event->type() == QEvent::ToolTip) {
         // The title and the badges show their whole texts on hover, always as plain text.
-        const auto *help = static_cast<QHelpEvent *>(event);
         const Layout &at = layout();
-        const QPoint pos = help->pos();
-        QString tip;
-        QRect area;
-        if (at.title.contains(pos)) {
-            const QString &title = _view.notification.title;
-            tip = title.size() > titleTipLength ? title.left(titleTipLength) + QChar(0x2026) : title;
-            area = at.title;
-        } else if (at.type.contains(pos)) {
-            tip = _typeText;
-            area = at.type;
-        } else if (at.business.contains(pos)) {
-            tip = _businessText;
-            area = at.business;
-        }
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), plainToolTip(tip), this, area);
-        }
+        showPartToolTip(this, static_cast<QHelpEvent *>(event),
+                        {{at.title, _view.notification.title}, {at.type, _typeText}, {at.business, _businessText}});
         return true;
     }
     return QWidget::event(event);

@@ -146,15 +146,14 @@ void PaymentInstructionCard::appendTexts(QList<PaintedText> &texts, const Layout
         _deposit.appendTexts(texts, at.deposit);
 }
 
-QString PaymentInstructionCard::toolTipAt(const Layout &at, const QPoint &pos, QRect *area) const {
+QList<ToolTipPart> PaymentInstructionCard::toolTipParts(const Layout &at) const {
+    QList<ToolTipPart> parts;
     const std::pair<QRect, const ClampedText *> lines[] = {
         {at.channel, &_channel}, {at.bank, &_bank}, {at.holder, &_holder}, {at.deposit, &_deposit}};
     for (const auto &[box, line] : lines)
-        if (!box.isEmpty() && box.contains(pos)) {
-            *area = box;
-            return line->text();
-        }
-    return {};
+        if (!box.isEmpty())
+            parts.append({box, line->text()});
+    return parts;
 }
 
 } // namespace quorvel

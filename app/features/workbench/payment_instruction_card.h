@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/part_tool_tip.h"
+
 #include "core/components/painted_text.h"
 #include "core/components/wrapped_text_layout.h"
 #include "data/models/trade_models.h"
@@ -77,8 +79,8 @@ public:
                     const QSize &viewCodeHint) const;
     void paint(QPainter &painter, const Layout &layout, qreal devicePixelRatio) const;
     void appendTexts(QList<PaintedText> &texts, const Layout &layout) const;
-    // The whole text of the line under `pos` (lines are cut to fit); empty elsewhere.
-    QString toolTipAt(const Layout &layout, const QPoint &pos, QRect *area) const;
+    // The lines with the whole texts their tooltips show (lines are cut to fit).
+    QList<ToolTipPart> toolTipParts(const Layout &layout) const;
 
 private:
     View _view;

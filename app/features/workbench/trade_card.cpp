@@ -4,6 +4,7 @@
 #include "core/components/app_panel.h"
 #include "core/components/busy_button.h"
 #include "core/components/icon_tile.h"
+#include "core/components/part_tool_tip.h"
 #include "core/components/selectable_text.h"
 #include "core/components/soft_shadow.h"
 #include "core/components/tinted_box.h"
@@ -11,14 +12,12 @@
 #include "core/format/money_format.h"
 #include "core/format/status_format.h"
 #include "core/localization/app_strings.h"
-#include "core/screen_kit/label_text.h"
 #include "core/theme/app_icons.h"
 #include "core/theme/app_theme.h"
 
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -40,8 +39,6 @@ constexpr int notesLines = 3;
 constexpr qreal deliveryTint = 0.07;
 constexpr int buttonSpacing = 10;
 constexpr qreal tileTint = 0.12;
-// What the tooltip of a long text carries.
-constexpr qsizetype tipLength = 600;
 
 struct ButtonLook {
     const char *variant;
@@ -57,10 +54,6 @@ const ButtonLook buttonLooks[] = {
     {"filled", icons::upload, "trade-deliver", "submitDelivery"},
     {"filled", icons::payments, "trade-confirm-receipt", "confirmPaymentReceived"},
 };
-
-QString tipOf(const QString &text) {
-    return plainToolTip(text.size() > tipLength ? text.left(tipLength) + QChar(0x2026) : text);
-}
 
 } // namespace
 
@@ -550,26 +543,13 @@ QList<PaintedText> TradeCard::paintedTexts() const {
 bool TradeCard::event(QEvent *event) {
     if (event->type() == QEvent::ToolTip) {
         // The cut texts show their whole texts on hover, always as plain text.
-        const auto *help = static_cast<QHelpEvent *>(event);
         const Layout &at = layout();
-        const QPoint pos = help->pos();
-        QString tip;
-        QRect area;
-        if (at.title.contains(pos)) {
-            tip = _title.text();
-            area = at.title;
-        } else if (!at.notes.isEmpty() && at.notes.contains(pos)) {
-            tip = _notes.text();
-            area = at.notes;
-        } else if (showsPaymentInstruction()) {
-            tip = _instruction.toolTipAt(at.instruction, pos, &area);
-        }
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), tipOf(tip), this, area);
-        }
+        QList<ToolTipPart> parts = {{at.title, _title.text()}};
+        if (!at.notes.isEmpty())
+            parts.append({at.notes, _notes.text()});
+        if (showsPaymentInstruction())
+            parts.append(_instruction.toolTipParts(at.instruction));
+        showPartToolTip(this, static_cast<QHelpEvent *>(event), parts);
         return true;
     }
     return QWidget::event(event);
